@@ -23,7 +23,7 @@ spdlog::logger& Logger() {
 }
 
 void Write(spdlog::level::level_enum level, std::string_view line) {
-  if (gCapture) gCapture->lines_.emplace_back(line);
+  CaptureLine(line);
   Logger().log(level, "{}", line);
 }
 }  // namespace
@@ -51,6 +51,10 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
     }
   }
   return false;
+}
+
+void CaptureLine(std::string_view line) {
+  if (gCapture) gCapture->lines_.emplace_back(line);
 }
 
 LogCapture::LogCapture() { gCapture = this; }

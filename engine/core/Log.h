@@ -36,6 +36,9 @@ class Log {
 };
 
 /// While alive, records every log line (all levels) in order. Not nestable.
+class LogCapture;
+void CaptureLine(std::string_view line);
+
 class LogCapture {
  public:
   LogCapture();
@@ -52,7 +55,7 @@ class LogCapture {
   void Clear() { lines_.clear(); }
 
  private:
-  friend class Log;
+  friend void CaptureLine(std::string_view line);
   std::vector<std::string> lines_;
 };
 

@@ -81,6 +81,8 @@ struct Quat {
     return AngleAxis(deg.y, Vec3::Up()) * AngleAxis(deg.x, Vec3::Right()) *
            AngleAxis(deg.z, Vec3::Forward());
   }
+  /// The rotation that turns +Z towards `forward` with +Y as close to `up` as possible.
+  static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
   /// Euler angles in degrees (each in [0, 360)), the inverse of Euler().
   Vec3 EulerAngles() const;
 

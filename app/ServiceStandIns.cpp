@@ -1,0 +1,29 @@
+#include "app/ServiceStandIns.h"
+
+#include "engine/core/World.h"
+#include "game/services/AnalyticsLog.h"
+#include "game/services/LocalRemoteConfig.h"
+
+namespace sf {
+
+ServiceStandIns::ServiceStandIns(const ServiceOptions& options) {
+  if (options.analyticsLog == "-") {
+    analytics_ = AnalyticsLog::ToStandardOutput();
+  } else if (!options.analyticsLog.empty()) {
+    analytics_ = AnalyticsLog::ToFile(options.analyticsLog);
+  } else if (!options.dataFolder.empty()) {
+    analytics_ = AnalyticsLog::ToFile(options.dataFolder / "analytics.jsonl");
+  } else {
+    analytics_ = AnalyticsLog::InMemory();
+  }
+  remote_ = std::make_unique<LocalRemoteConfig>(options.remoteConfigFile, *analytics_);
+}
+
+ServiceStandIns::~ServiceStandIns() = default;
+
+void ServiceStandIns::Register(World& world) {
+  world.SetService<AnalyticsLog>(analytics_.get());
+  world.SetService<RemoteConfigService>(remote_.get());
+}
+
+}  // namespace sf

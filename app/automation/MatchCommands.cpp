@@ -1,0 +1,50 @@
+#include "app/automation/MatchCommands.h"
+
+#include <map>
+
+#include "app/automation/AutomationConsole.h"
+#include "engine/app/App.h"
+#include "game/match/GameManager.h"
+#include "game/match/K.h"
+
+namespace sf {
+
+namespace {
+using Json = AutomationConsole::Json;
+
+GameManager& RequireGameManager() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) throw CommandError("there is no game manager in this scene");
+  return *gm;
+}
+}  // namespace
+
+void RegisterMatchCommands(AutomationConsole& console, App& app) {
+  console.AddStateField("state", [] { return Json(std::string(GameStateName(GameManager::GetGameState()))); });
+  console.AddStateField("mission", [&app] { return Json(app.Store().GetInt(K::Prefs::MissionId, K::Defaults::MissionId)); });
+  console.AddStateField("coins", [&app] { return Json(app.Store().GetInt(K::Prefs::Coins, K::Defaults::Coins)); });
+  console.AddStateField("winStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::WinStreak, K::Defaults::Zero)); });
+  console.AddStateField("loseStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::LoseStreak, K::Defaults::Zero)); });
+
+  static const std::map<std::string, void (*)(GameManager&)> kOperations = {
+      {"play", [](GameManager& gm) { gm.Play(); }},
+      {"tutorial", [](GameManager&) { GameManager::Tutorial(); }},
+      {"gameover", [](GameManager&) { GameManager::GameOver(); }},
+      {"gamewon", [](GameManager&) { GameManager::GameWon(); }},
+      {"retry", [](GameManager& gm) { gm.Retry(); }},
+      {"revive", [](GameManager& gm) { gm.Revive(); }},
+      {"skiplevel", [](GameManager& gm) { gm.SkipLevel(); }},
+      {"pause", [](GameManager& gm) { gm.Pause(); }},
+      {"rate", [](GameManager& gm) { gm.Rate(); }},
+  };
+  console.Register("gm", "gm play|tutorial|gameover|gamewon|retry|revive|skiplevel|pause|rate",
+                   [](const CommandArgs& a, Json& r) {
+                     const std::string& op = a.Word(0, "operation");
+                     auto it = kOperations.find(op);
+                     if (it == kOperations.end()) throw CommandError("unknown game manager operation '" + op + "'");
+                     it->second(RequireGameManager());
+                     r["state"] = std::string(GameStateName(GameManager::GetGameState()));
+                   });
+}
+
+}  // namespace sf

@@ -1,0 +1,114 @@
+// spinfall: the game's command line. Picks the mode (window, headless,
+// automation console), the data folder and the seed, boots the game scene and
+// runs the loop.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/DataFolder.h"
+#include "app/ServiceStandIns.h"
+#include "app/automation/AutomationConsole.h"
+#include "app/automation/CoreCommands.h"
+#include "app/automation/MatchCommands.h"
+#include "app/automation/ServiceCommands.h"
+#include "content/Scenes.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "game/match/GameManager.h"
+#include "game/match/K.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  bool automation = false;
+  std::string dataDir;
+  uint64_t seed = 1;
+  int frames = 600;
+  std::string logLevel = "warn";
+  std::string remoteConfig;
+  std::string analyticsLog;
+};
+
+bool DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+/// Plays the game headless for a number of frames and prints where it stands.
+int RunHeadless(sf::App& app, int frames) {
+  for (int i = 0; i < frames && !app.QuitRequested(); ++i) app.Step();
+  sf::AutomationConsole::Json summary;
+  summary["state"] = std::string(sf::GameStateName(sf::GameManager::GetGameState()));
+  summary["mission"] = app.Store().GetInt(sf::K::Prefs::MissionId, sf::K::Defaults::MissionId);
+  summary["coins"] = app.Store().GetInt(sf::K::Prefs::Coins, sf::K::Defaults::Coins);
+  summary["frames"] = app.GetWorld().GetClock().FrameCount();
+  std::cout << summary.dump() << std::endl;
+  return 0;
+}
+
+int RunAutomation(sf::App& app) {
+  sf::AutomationConsole console;
+  sf::RegisterCoreCommands(console, app);
+  sf::RegisterMatchCommands(console, app);
+  sf::RegisterServiceCommands(console, app);
+  console.Run(std::cin, std::cout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Spinfall: steer your spinning top, knock the others off the shrinking platform."};
+  cli.set_version_flag("--version", std::string("spinfall ") + SPINFALL_VERSION);
+  Options o;
+  cli.add_flag("--headless", o.headless, "Run without a window or sound (automation, simulation, tests)");
+  cli.add_flag("--automation", o.automation,
+               "Headless: read one command per line on stdin, answer one JSON object per line (docs/automation.md)");
+  cli.add_option("--data-dir", o.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/spinfall)")
+      ->envname("SPINFALL_DATA_DIR");
+  cli.add_option("--seed", o.seed, "Seed of the random generator: the same seed repeats a headless run");
+  cli.add_option("--frames", o.frames, "Headless without automation: frames to run before printing the result")
+      ->check(CLI::Range(0, 100'000'000));
+  cli.add_option("--log-level", o.logLevel, "debug, info, warn, error or off (default warn)")
+      ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}));
+  cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote values the game fetches at start");
+  cli.add_option("--analytics-log", o.analyticsLog,
+                 "Where analytics events go: a file, or - for standard output (default analytics.jsonl in the data folder)");
+  CLI11_PARSE(cli, argc, argv);
+
+  sf::LogLevel level = sf::LogLevel::Warn;
+  sf::Log::ParseLevel(o.logLevel, level);
+  sf::Log::SetLevel(level);
+
+  if (o.automation) o.headless = true;
+  if (!o.headless) {
+    if (!DisplayAvailable()) {
+      std::cerr << "spinfall: no display found; running headless instead" << std::endl;
+    } else {
+      std::cerr << "spinfall: this build has no window front-end yet; running headless" << std::endl;
+    }
+    o.headless = true;
+  }
+
+  sf::AppConfig config;
+  config.headless = o.headless;
+  config.dataDir = sf::ResolveDataFolder(o.dataDir);
+  config.seed = o.seed;
+  sf::ServiceOptions services;
+  if (!o.remoteConfig.empty()) services.remoteConfigFile = o.remoteConfig;
+  services.analyticsLog = o.analyticsLog;
+  services.dataFolder = config.dataDir;
+  sf::ServiceStandIns standIns(services);  // outlives the app and its scenes
+
+  sf::App app(config);
+  standIns.Register(app.GetWorld());
+  sf::RegisterScenes(app.GetWorld());
+  app.Boot(sf::Scenes::Game);
+
+  int code = o.automation ? RunAutomation(app) : RunHeadless(app, o.frames);
+  app.Shutdown();
+  return code;
+}

@@ -1,0 +1,10 @@
+#include "content/Scenes.h"
+
+#include "content/GameScene.h"
+#include "engine/core/World.h"
+
+namespace sf {
+
+void RegisterScenes(World& world) { world.Scenes().Register(Scenes::GameName, BuildGameScene); }
+
+}  // namespace sf

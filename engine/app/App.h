@@ -1,0 +1,85 @@
+// App: the engine's application loop and the owner of every engine service.
+// It builds the world, the input state and its source, the settings store,
+// the audio device and the platform stand-ins, registers them with the world,
+// and steps frames in this order (docs/update-order.md):
+//   poll input events -> Input::BeginFrame -> World::Frame (Start, Update,
+//   routines, fixed steps, LateUpdate, tweens, destroys and loads) ->
+//   platform completions (Pump) -> render.
+// Headless apps advance a fixed frame time (1/60 s), so a seeded run repeats
+// exactly; focus changes and quit requests come from the window or a script.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace sf {
+
+struct AppConfig {
+  bool headless = true;
+  /// Where the settings store lives; empty keeps progress in memory only (tests).
+  std::filesystem::path dataDir;
+  uint64_t seed = 1;
+  double fixedFrameTime = 1.0 / 60.0;
+  float screenWidth = 540, screenHeight = 960;
+};
+
+class App {
+ public:
+  explicit App(AppConfig config);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  World& GetWorld() { return *world_; }
+  Input& GetInput() { return input_; }
+  ScriptedInput& Script() { return script_; }
+  SettingsStore& Store() { return *store_; }
+  PlatformServices& Platform() { return platform_; }
+  AudioDevice& Audio() { return *audio_; }
+  TweenManager& Tweens() { return tweens_; }
+  const AppConfig& Config() const { return config_; }
+
+  /// Loads the scene with this build index at once (the scenes must be registered).
+  void Boot(int firstScene);
+  /// Steps one frame of `realSeconds` (the fixed frame time when negative).
+  void Step(double realSeconds = -1);
+  /// Steps frames until `seconds` of game time have passed or `maxFrames` ran; returns the frames.
+  int RunGameTime(double seconds, int maxFrames);
+  /// The window gained or lost focus: releases held input on loss, then tells the game.
+  void SetFocus(bool focus);
+  bool HasFocus() const { return focus_; }
+  bool QuitRequested() const { return world_->QuitRequested(); }
+  /// Tells the game it is quitting (once).
+  void Shutdown();
+
+ private:
+  AppConfig config_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<AudioDevice> audio_;
+  PlatformServices platform_;
+  Input input_;
+  ScriptedInput script_;
+  InputSource* source_ = &script_;
+  TweenManager tweens_;
+  /// Advances the tweens in the world's late-frame step.
+  struct TweenDriver final : WorldSystem {
+    explicit TweenDriver(TweenManager& t) : tweens(t) {}
+    void LateFrame(float scaledDt, float unscaledDt) override { tweens.Update(scaledDt, unscaledDt); }
+    TweenManager& tweens;
+  } tweenDriver_{tweens_};
+  std::unique_ptr<World> world_;
+  std::vector<InputEvent> events_;
+  bool focus_ = true;
+  bool shutDown_ = false;
+};
+
+}  // namespace sf

@@ -1,0 +1,115 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace sf {
+
+SceneManager::SceneManager(World& world)
+    : world_(world),
+      active_(std::make_unique<Scene>(world, "", -1)),
+      persistent_(std::make_unique<Scene>(world, "DontDestroyOnLoad", -1)) {}
+
+SceneManager::~SceneManager() = default;
+
+int SceneManager::Register(std::string name, Builder build) {
+  scenes_.push_back(Entry{std::move(name), std::move(build)});
+  return static_cast<int>(scenes_.size()) - 1;
+}
+
+int SceneManager::IndexOf(std::string_view name) const {
+  for (size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+const std::string& SceneManager::NameOf(int buildIndex) const {
+  static const std::string kNone;
+  return Known(buildIndex) ? scenes_[static_cast<size_t>(buildIndex)].name : kNone;
+}
+
+bool SceneManager::Known(int buildIndex) const {
+  return buildIndex >= 0 && buildIndex < static_cast<int>(scenes_.size());
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+  if (!Known(buildIndex)) {
+    Log::Errorf("Scene with build index {} is not registered", buildIndex);
+    return false;
+  }
+  pending_ = buildIndex;
+  return true;
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+  int index = IndexOf(name);
+  if (index < 0) {
+    Log::Errorf("Scene '{}' is not registered", name);
+    return false;
+  }
+  return LoadScene(index);
+}
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
+  if (!Known(buildIndex)) {
+    Log::Errorf("Scene with build index {} is not registered", buildIndex);
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncSceneLoad>();
+  op->buildIndex = buildIndex;
+  async_.push_back(op);
+  return op;
+}
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
+  int index = IndexOf(name);
+  if (index < 0) {
+    Log::Errorf("Scene '{}' is not registered", name);
+    return nullptr;
+  }
+  return LoadSceneAsync(index);
+}
+
+void SceneManager::ProcessLoads() {
+  std::shared_ptr<AsyncSceneLoad> ready;
+  for (auto& op : async_) {
+    if (op->framesToPrepare > 0) --op->framesToPrepare;
+    if (op->framesToPrepare == 0) op->progress = std::max(op->progress, 0.9f);
+    if (!ready && op->framesToPrepare == 0 && op->allowSceneActivation) ready = op;
+  }
+  if (ready) {
+    std::erase(async_, ready);
+    LoadNow(ready->buildIndex);
+    ready->progress = 1;
+    ready->isDone = true;
+  }
+  if (pending_ >= 0) {
+    int index = pending_;
+    pending_ = -1;
+    LoadNow(index);
+  }
+}
+
+void SceneManager::LoadNow(int buildIndex) {
+  if (!Known(buildIndex)) {
+    Log::Errorf("Scene with build index {} is not registered", buildIndex);
+    return;
+  }
+  world_.UnloadScene(*active_);
+  active_ = std::make_unique<Scene>(world_, scenes_[static_cast<size_t>(buildIndex)].name, buildIndex);
+  // Every behaviour of the new scene wakes once the whole scene exists.
+  ++world_.suspendWake_;
+  scenes_[static_cast<size_t>(buildIndex)].build(*active_);
+  --world_.suspendWake_;
+  std::vector<Behaviour*> batch;
+  for (Node* n : active_->AllNodes())
+    if (n->ActiveInHierarchy())
+      for (auto& b : n->Behaviours())
+        if (!b->IsDestroying()) batch.push_back(b.get());
+  world_.Wake(batch);
+}
+
+}  // namespace sf

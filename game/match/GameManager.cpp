@@ -1,0 +1,321 @@
+#include "game/match/GameManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/GameAnalyticsService.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/StoreReview.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/match/ExecutionOrder.h"
+#include "game/match/K.h"
+#include "game/match/MatchLinks.h"
+#include "game/match/Sound.h"
+
+namespace sf {
+
+namespace {
+constexpr size_t kMaxResults = 50;
+constexpr float kStartDelay = 2.3f;
+constexpr float kWaterDropDelay = 0.9f;
+constexpr float kReviveSettle = 0.4f;  // game time the world runs after a revive
+constexpr float kResumeCountdown = 3.0f;
+
+/// The saved results history; anything unreadable gives an empty list.
+std::vector<std::string> ParseWins(const std::string& text) {
+  std::vector<std::string> out;
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (!parsed.is_array()) {
+    Log::Warnf("Saved \"Wins\" is not a JSON list; starting an empty results history");
+    return out;
+  }
+  for (const auto& item : parsed) {
+    if (!item.is_string()) {
+      Log::Warnf("Saved \"Wins\" holds a value that is not a text; starting an empty results history");
+      return {};
+    }
+    out.push_back(item.get<std::string>());
+  }
+  if (out.size() > kMaxResults) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(kMaxResults));
+  return out;
+}
+}  // namespace
+
+GameManager::GameManager() { SetExecutionOrder(ExecutionOrder::GameManager); }
+
+void GameManager::SetGameState(GameState state) {
+  _gameState = state;
+  OnGameStateChanged.Invoke(state);
+}
+
+// --- static operations ---------------------------------------------------
+
+void GameManager::AddOnGameStateListener(ListenerKey key, std::function<void(GameState)> handler) {
+  if (auto* gm = Instance()) gm->OnGameStateChanged.Add(key, std::move(handler));
+}
+void GameManager::RemoveOnGameStateListener(const ListenerKey& key) {
+  if (auto* gm = Instance()) gm->OnGameStateChanged.Remove(key);
+}
+GameState GameManager::GetGameState() {
+  auto* gm = Instance();
+  return gm ? gm->gameState() : GameState::Idle;
+}
+void GameManager::Tutorial() {
+  if (auto* gm = Instance()) gm->SetGameState(GameState::Tutorial);
+}
+void GameManager::GameOver() {
+  if (auto* gm = Instance()) gm->DoGameOver();
+}
+void GameManager::GameWon() {
+  if (auto* gm = Instance()) gm->DoGameWon();
+}
+void GameManager::Kills(int count) {
+  auto* gm = Instance();
+  if (!gm) return;
+  World& world = gm->GetWorld();
+  if (auto* screens = world.Find<MatchScreens>()) screens->ShowKills(count);
+  SettingsStore& prefs = Prefs(world);
+  prefs.SetInt(K::Prefs::Kills, prefs.GetInt(K::Prefs::Kills, K::Defaults::Zero) + 1);
+}
+int GameManager::CachedWinStreak() {
+  auto* gm = Instance();
+  return gm ? gm->winStreakCache : 0;
+}
+std::vector<std::string>* GameManager::GetWins() {
+  auto* gm = Instance();
+  return gm ? &gm->wins : nullptr;
+}
+
+Routine GameManager::Delay(float delay, std::function<void()> action) { return sf::Delay(delay, std::move(action)); }
+Routine GameManager::DelayRealtime(float delay, std::function<void()> action) {
+  return sf::DelayRealtime(delay, std::move(action));
+}
+
+// --- lifecycle --------------------------------------------------------------
+
+void GameManager::Awake() {
+  instance = Handle<GameManager>(this);
+  World& world = GetWorld();
+  world.GetClock().SetTargetFrameRate(60);
+  SetGameState(GameState::Idle);
+
+  SettingsStore& prefs = Prefs(world);
+  bool vibrate = prefs.GetInt(K::Prefs::Vibrate, K::Defaults::Switch) == 1;
+  if (auto* haptics = world.Find<Haptics>()) haptics->SetEnabled(vibrate);
+  Sound::soundOn = prefs.GetInt(K::Prefs::Sound, K::Defaults::Switch) == 1;
+  Sound::musicOn = prefs.GetInt(K::Prefs::Music, K::Defaults::Switch) == 1;
+
+  sessionCount = prefs.GetInt(K::Prefs::SessionCount, K::Defaults::SessionCount);
+  Log::Debugf("Session count: {}", sessionCount);
+  if (sessionCount == 10) Rate();
+  sessionCount += 1;
+  prefs.SetInt(K::Prefs::SessionCount, sessionCount);
+
+  wins = ParseWins(prefs.GetString(K::Prefs::Wins, K::Defaults::Wins));
+}
+
+void GameManager::Start() {
+  World& world = GetWorld();
+  if (auto* gameAnalytics = world.Find<GameAnalyticsService>()) gameAnalytics->Initialize();
+  if (Prefs(world).GetInt(K::Prefs::gdpr, K::Defaults::gdpr) == -1) {
+    if (auto* dialog = world.Find<ConsentDialog>()) {
+      World* w = &world;
+      dialog->AskConsent([w](bool accepted) {
+        Prefs(*w).SetInt(K::Prefs::gdpr, accepted ? 1 : 0);
+        if (auto* ads = w->Find<RewardedVideos>()) ads->SetConsent(accepted);
+        if (auto* analytics = w->Find<AnalyticsGateway>()) analytics->SetConsent(accepted);
+      });
+    }
+  }
+  canPause = true;
+}
+
+void GameManager::Update() {
+  if (auto* input = GetWorld().Find<Input>(); input && input->GetKeyDown(Key::Escape)) GetWorld().Quit();
+}
+
+void GameManager::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+// --- the match ----------------------------------------------------------------
+
+std::string GameManager::MissionText() {
+  return std::to_string(Prefs(GetWorld()).GetInt(K::Prefs::MissionId, K::Defaults::MissionId));
+}
+
+void GameManager::Play() { StartRoutine(StartGame()); }
+
+Routine GameManager::StartGame() {
+  co_await WaitSeconds{kStartDelay};
+  SetGameState(GameState::Start);
+  LogEvent(GetWorld(), K::Analytics::level_started, {{"level", MissionText()}});
+}
+
+void GameManager::DoGameOver() {
+  if (_gameState == GameState::Won) return;
+  if (Sound::soundOn) {
+    Handle<AudioSource> drop = waterDrop;
+    StartRoutine(Delay(kWaterDropDelay, [drop] {
+      if (auto* source = drop.Get()) source->Play();
+    }));
+  }
+  World& world = GetWorld();
+  if (auto* screens = world.Find<MatchScreens>()) screens->ShowRank();
+  SetGameState(GameState::Over);
+  AddWin("0");
+  LogEvent(world, K::Analytics::level_fail, {{"level", MissionText()}});
+  SettingsStore& prefs = Prefs(world);
+  winStreakCache = prefs.GetInt(K::Prefs::WinStreak, K::Defaults::Zero);
+  prefs.SetInt(K::Prefs::WinStreak, 0);
+  prefs.SetInt(K::Prefs::LoseStreak, prefs.GetInt(K::Prefs::LoseStreak, K::Defaults::Zero) + 1);
+}
+
+void GameManager::DoGameWon() {
+  if (_gameState == GameState::Over) return;
+  World& world = GetWorld();
+  if (Sound::soundOn && !levelWinSounds.empty()) {
+    int pick = world.GetRandom().Below(static_cast<int>(levelWinSounds.size()));
+    if (auto* source = levelWin.Get()) {
+      source->clip = levelWinSounds[static_cast<size_t>(pick)];
+      source->Play();
+    }
+  }
+  AddWin("1");
+  LogEvent(world, K::Analytics::level_victory, {{"level", MissionText()}});
+  SettingsStore& prefs = Prefs(world);
+  int streak = prefs.GetInt(K::Prefs::WinStreak, K::Defaults::Zero) + 1;
+  int highest = prefs.GetInt(K::Prefs::HighestWinStreak, K::Defaults::Zero);
+  prefs.SetInt(K::Prefs::WinStreak, streak);
+  prefs.SetInt(K::Prefs::LoseStreak, 0);
+  if (highest < streak) prefs.SetInt(K::Prefs::HighestWinStreak, streak);
+  SetGameState(GameState::Won);
+}
+
+void GameManager::AddWin(const std::string& win) {
+  wins.push_back(win);
+  if (wins.size() > kMaxResults) wins.erase(wins.begin());
+  Prefs(GetWorld()).SetString(K::Prefs::Wins, nlohmann::json(wins).dump());
+}
+
+void GameManager::Retry() { ReloadScene(); }
+
+void GameManager::ReloadScene() { LoadScene(GetWorld(), ActiveSceneIndex(GetWorld())); }
+
+void GameManager::ChangeScene(const std::string& sceneName) {
+  SetTimeScale(1);
+  LoadScene(GetWorld(), sceneName);
+}
+
+void GameManager::SetTimeScale(float scale) { GetWorld().GetClock().SetTimeScale(scale); }
+
+// --- revive and skip -------------------------------------------------------------
+
+void GameManager::Revive() {
+  SetTimeScale(0);
+  World& world = GetWorld();
+  if (auto* screens = world.Find<MatchScreens>()) screens->MarkReviveUsed();
+  Handle<GameManager> self(this);
+  auto* ads = world.Find<RewardedVideos>();
+  bool shown = ads && ads->ShowVideo([self](bool rewarded) {
+    if (auto* gm = self.Get()) gm->ReviveHandler(rewarded);
+  });
+  if (!shown) {
+    SetTimeScale(1);
+    ReloadScene();
+  }
+}
+
+void GameManager::ReviveHandler(bool rewarded) {
+  if (!rewarded) {
+    SetTimeScale(1);
+    ReloadScene();
+    return;
+  }
+  SetTimeScale(1);
+  World& world = GetWorld();
+  SetGameState(GameState::Pause);
+  if (auto* player = world.Find<RevivablePlayer>()) player->RevivePlayer();
+  StartRoutine(Delay(kReviveSettle, [this] { SetTimeScale(0); }));
+  StartRoutine(DelayRealtime(kResumeCountdown, [this] {
+    SetTimeScale(1);
+    // The match may have been won while the player was out (every bot fell):
+    // the countdown must not take a won match back into play.
+    if (_gameState == GameState::Won) return;
+    SetGameState(GameState::Start);
+    if (pause) {
+      StopResumeTimer();
+      SetTimeScale(0);
+    }
+  }));
+  Prefs(world).SetInt(K::Prefs::WinStreak, winStreakCache);
+  LogEvent(world, K::Analytics::Revive_RV);
+}
+
+void GameManager::SkipLevel() {
+  Handle<GameManager> self(this);
+  if (auto* ads = GetWorld().Find<RewardedVideos>()) {
+    ads->ShowVideo([self](bool rewarded) {
+      if (auto* gm = self.Get()) gm->SkipHandler(rewarded);
+    });
+  }
+}
+
+void GameManager::SkipHandler(bool rewarded) {
+  if (!rewarded) return;
+  World& world = GetWorld();
+  Prefs(world).SetInt(K::Prefs::LoseStreak, 0);
+  if (auto* spawner = world.Find<MatchSpawner>()) spawner->SkipToNextLevel();
+  ReloadScene();
+  LogEvent(world, K::Analytics::Skip_level_RV);
+}
+
+// --- focus and pause -----------------------------------------------------------
+
+void GameManager::StopResumeTimer() {
+  if (pauseManager) {
+    StopRoutine(pauseManager);
+    pauseManager = {};
+  }
+}
+
+void GameManager::OnApplicationFocus(bool focus) {
+  if (!canPause) return;
+  pause = !focus;
+  if (_gameState != GameState::Start) return;
+  if (!focus) {
+    StopResumeTimer();
+    SetTimeScale(0);
+    return;
+  }
+  if (auto* screens = GetWorld().Find<MatchScreens>()) screens->ShowResumeTimer();
+  pauseManager = StartRoutine(DelayRealtime(kResumeCountdown, [this] {
+    SetTimeScale(1);
+    pauseManager = {};
+  }));
+}
+
+void GameManager::Pause() {
+  StopResumeTimer();
+  SetTimeScale(0);
+}
+
+// --- review prompt ---------------------------------------------------------------
+
+void GameManager::Rate() {
+  StoreReview* review = GetWorld().Find<StoreReview>();
+  if (!review) return;
+  review->RequestReviewInfo([review](const std::string& error, const ReviewInfo& info) {
+    if (!error.empty()) {
+      Log::Debugf("Review prompt ended: {}", error);
+      return;
+    }
+    review->LaunchReviewFlow(info, [](const std::string& flowError) {
+      if (!flowError.empty()) Log::Debugf("Review prompt ended: {}", flowError);
+    });
+  });
+}
+
+}  // namespace sf

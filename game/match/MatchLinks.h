@@ -1,0 +1,86 @@
+// The other parts of the game that the match spine calls into: the screens,
+// the consent dialog, analytics, rewarded videos, scene transitions, the
+// spawner and the player's spinner. Each owner provides its interface to the
+// world (World::Provide) for as long as it lives; the spine looks it up when it
+// needs it, so tests can stand in for any of them and a missing part is simply
+// skipped (or, for scene loads, done by the engine directly). The methods are
+// named apart from the managers' own static operations (UIManager::Rank,
+// Ads::ShowRewardAd...), which a manager implements them with.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sf {
+
+class World;
+class SettingsStore;
+
+/// Analytics parameters in the order they were added; names and values are texts.
+using EventParams = std::vector<std::pair<std::string, std::string>>;
+
+class MatchScreens {
+ public:
+  virtual ~MatchScreens() = default;
+  virtual void ShowRank() = 0;              ///< compute and show the player's rank
+  virtual void ShowKills(int count) = 0;    ///< show the running kill count
+  virtual void ShowResumeTimer() = 0;       ///< the countdown shown after focus returns
+  virtual void MarkReviveUsed() = 0;
+};
+
+class ConsentDialog {
+ public:
+  virtual ~ConsentDialog() = default;
+  /// Shows the consent question; `onAnswer(true)` when the player accepts.
+  virtual void AskConsent(std::function<void(bool)> onAnswer) = 0;
+};
+
+class AnalyticsGateway {
+ public:
+  virtual ~AnalyticsGateway() = default;
+  virtual void SendEvent(const std::string& eventName, const EventParams& payload) = 0;
+  virtual void SetConsent(bool status) = 0;
+};
+
+class RewardedVideos {
+ public:
+  virtual ~RewardedVideos() = default;
+  /// Shows a video; false when none could be shown. `onDone(rewarded)` follows a shown video.
+  virtual bool ShowVideo(std::function<void(bool rewarded)> onDone) = 0;
+  virtual void SetConsent(bool status) = 0;
+};
+
+class SceneTransitions {
+ public:
+  virtual ~SceneTransitions() = default;
+  virtual int ActiveSceneIndex() = 0;  ///< build index of the active scene
+  virtual void Load(int buildIndex) = 0;
+  virtual void Load(const std::string& name) = 0;
+};
+
+class MatchSpawner {
+ public:
+  virtual ~MatchSpawner() = default;
+  virtual void SkipToNextLevel() = 0;  ///< next mission, next platform, new platform colour
+};
+
+class RevivablePlayer {
+ public:
+  virtual ~RevivablePlayer() = default;
+  virtual void RevivePlayer() = 0;
+};
+
+/// Sends an analytics event through the gateway (or only logs it when there is none).
+void LogEvent(World& world, const std::string& eventName, const EventParams& payload = {});
+/// Loads a scene through the transitions (or the engine when there are none).
+void LoadScene(World& world, int buildIndex);
+void LoadScene(World& world, const std::string& name);
+/// Build index of the active scene.
+int ActiveSceneIndex(World& world);
+/// The settings store of the running game.
+SettingsStore& Prefs(World& world);
+
+}  // namespace sf

@@ -1,0 +1,53 @@
+// GameHarness: boots the real game scene headless for tests, with an
+// in-memory settings store, the scripted input, the platform stand-ins and a
+// fixed seed. Progress can be set up before Boot() through Store(), as a
+// player's saved progress would be.
+#pragma once
+
+#include <memory>
+
+#include "content/Scenes.h"
+#include "engine/app/App.h"
+#include "engine/core/World.h"
+
+namespace sf::test {
+
+class GameHarness {
+ public:
+  explicit GameHarness(uint64_t seed = 1) {
+    AppConfig config;
+    config.seed = seed;
+    app_ = std::make_unique<App>(config);
+    RegisterScenes(app_->GetWorld());
+  }
+
+  App& GetApp() { return *app_; }
+  World& GetWorld() { return app_->GetWorld(); }
+  SettingsStore& Store() { return app_->Store(); }
+  ScriptedInput& Script() { return app_->Script(); }
+
+  /// Loads the game scene: every object exists and is awake, nothing has started.
+  void Load() { app_->Boot(Scenes::Game); }
+  /// Loads the game scene and runs the first frame (every Start has run after it).
+  void Boot() {
+    Load();
+    app_->Step();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) app_->Step();
+  }
+  /// Runs frames until `seconds` of game time passed (at most 10x the frames that would take).
+  void RunFor(double seconds) {
+    app_->RunGameTime(seconds, static_cast<int>(seconds * 60 * 10) + 2);
+  }
+  /// Runs frames for `seconds` of real time, whatever the time scale.
+  void RunRealtime(double seconds) {
+    int frames = static_cast<int>(seconds * 60 + 0.5);
+    Step(frames);
+  }
+
+ private:
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace sf::test
