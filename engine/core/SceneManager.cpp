@@ -100,16 +100,20 @@ void SceneManager::LoadNow(int buildIndex) {
   }
   world_.UnloadScene(*active_);
   active_ = std::make_unique<Scene>(world_, scenes_[static_cast<size_t>(buildIndex)].name, buildIndex);
-  // Every behaviour of the new scene wakes once the whole scene exists.
+  // Every behaviour of the new scene wakes once the whole scene exists, with
+  // what its builder kept across loads (the persistent ones awake already are
+  // left as they are).
   ++world_.suspendWake_;
   scenes_[static_cast<size_t>(buildIndex)].build(*active_);
   --world_.suspendWake_;
   std::vector<Behaviour*> batch;
-  for (Node* n : active_->AllNodes())
-    if (n->ActiveInHierarchy())
-      for (auto& b : n->Behaviours())
-        if (!b->IsDestroying()) batch.push_back(b.get());
+  for (Scene* scene : {active_.get(), persistent_.get()})
+    for (Node* n : scene->AllNodes())
+      if (n->ActiveInHierarchy())
+        for (auto& b : n->Behaviours())
+          if (!b->IsDestroying()) batch.push_back(b.get());
   world_.Wake(batch);
+  world_.ProcessDestroys();  // copies of persistent singletons are gone before the first frame
 }
 
 }  // namespace sf

@@ -54,7 +54,20 @@ Node& World::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Nod
 
 void World::Destroy(Object* object, float delay) {
   if (!object) return;
-  if (delay <= 0) object->MarkDestroying();
+  if (delay <= 0) {
+    // The whole subtree counts as going from now on: nothing in it wakes,
+    // enables or starts any more (a singleton's second copy removes itself
+    // in Awake and must not run at all).
+    object->MarkDestroying();
+    if (auto* node = dynamic_cast<Node*>(object)) {
+      std::vector<Node*> nodes;
+      CollectSubtree(*node, nodes);
+      for (Node* n : nodes) {
+        n->MarkDestroying();
+        for (auto& b : n->behaviours_) b->MarkDestroying();
+      }
+    }
+  }
   destroys_.push_back(PendingDestroy{object->Id(), clock_.Time() + std::max(0.0f, delay)});
 }
 
@@ -135,11 +148,11 @@ void World::RunStarts() {
     MergeAdded();
     std::vector<ObjectId> pending;
     for (Behaviour* b : ordered_)
-      if (b && !b->started_ && b->live_) pending.push_back(b->Id());
+      if (b && !b->started_ && b->live_ && !b->IsDestroying()) pending.push_back(b->Id());
     if (pending.empty()) return;
     for (ObjectId id : pending) {
       auto* b = static_cast<Behaviour*>(Object::Find(id));
-      if (!b || b->started_ || !b->live_) continue;
+      if (!b || b->started_ || !b->live_ || b->IsDestroying()) continue;
       b->started_ = true;
       b->Start();
     }

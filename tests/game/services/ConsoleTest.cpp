@@ -1,0 +1,130 @@
+// The tuning record: filled at scene start before any consumer, refilled in
+// place by a late fetch, and never half-filled by a remote text it cannot use.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/match/K.h"
+#include "game/services/Console.h"
+#include "game/services/FBAnalytics.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ScriptedRemoteConfig.h"
+
+namespace sf {
+namespace {
+
+using test::GameHarness;
+using test::ScriptedRemoteConfig;
+using R = K::RemoteConfig;
+
+const std::vector<WinDiffStep> kDefaultMaxSpeed{{30, 1}, {60, 0.75f}, {80, 0.5f}, {100, 0.25f}};
+const std::vector<WinDiffStep> kDefaultStrong{{30, 700}, {60, 550}, {80, 400}, {100, 200}};
+const std::vector<int> kDefaultSizes{30, 35, 40, 30, 35, 45, 40, 40, 40, 35, 40, 45, 30};
+
+void ExpectDefaultRecord(const Controllers& c) {
+  EXPECT_EQ(c.camFov, 70);
+  EXPECT_EQ(c.camAngle, 55);
+  EXPECT_EQ(c.camPosY, 14);
+  EXPECT_EQ(c.camPosZ, -10);
+  EXPECT_EQ(c.platformSize, kDefaultSizes);
+  EXPECT_EQ(c.power, 6000);
+  EXPECT_EQ(c.maxSpeed, 5);
+  EXPECT_EQ(c.strong, 500);
+  EXPECT_FLOAT_EQ(c.impactDur, 0.2f);
+  EXPECT_EQ(c.rotationSpeed, 1200);
+  EXPECT_EQ(c.enemyImpactAdd, 75);
+  EXPECT_EQ(c.playerImpactAdd, 100);
+  EXPECT_EQ(c.winDiffgamesCount, 15);
+  EXPECT_EQ(c.winDiffAddMaxSpeed, kDefaultMaxSpeed);
+  EXPECT_EQ(c.winDiffAddStrong, kDefaultStrong);
+}
+
+/// A consumer that copies a value in its Start, as spinners do.
+struct Copier : Behaviour {
+  float copiedPower = -1;
+  void Start() override { copiedPower = Console::GetControllers() ? Console::GetControllers()->power : -2; }
+};
+
+TEST(Console, WithoutRemoteDataTheRecordHoldsExactlyTheDefaults) {
+  ScriptedRemoteConfig service;
+  service.outcome = FetchOutcome::Faulted;
+  GameHarness h;
+  h.GetWorld().SetService<RemoteConfigService>(&service);
+  h.Boot();
+  ASSERT_NE(Console::GetControllers(), nullptr);
+  ExpectDefaultRecord(*Console::GetControllers());
+}
+
+TEST(Console, FillsBeforeConsumersStartAndALateFetchRefillsInPlace) {
+  ScriptedRemoteConfig service;
+  service.autoDeliver = false;
+  service.fetched[R::spinnerData] =
+      R"({"power":"7000","maxSpeed":"6","strong":"450","impactDur":"0.25","rotationSpeed":"900"})";
+  service.fetched[R::platformSize] = R"(["50","20"])";
+  GameHarness h;
+  h.GetWorld().SetService<RemoteConfigService>(&service);
+  h.Load();
+  auto& copier = h.GetWorld().CreateNode("spinner").AddBehaviour<Copier>();
+  h.Step();
+  EXPECT_EQ(copier.copiedPower, 6000) << "the console filled the record before the consumer started";
+  Controllers* record = Console::GetControllers();
+  service.DeliverFetch();
+  EXPECT_EQ(Console::GetControllers(), record) << "the same record, refilled";
+  EXPECT_EQ(record->power, 7000);
+  EXPECT_FLOAT_EQ(record->impactDur, 0.25f);
+  EXPECT_EQ(record->platformSize, (std::vector<int>{50, 20})) << "a remote list keeps its length and order";
+  EXPECT_EQ(copier.copiedPower, 6000) << "copies taken at start stay";
+}
+
+TEST(Console, TheRecordIsAbsentWithoutAConsole) {
+  World world;
+  EXPECT_EQ(Console::GetControllers(), nullptr);
+}
+
+struct BadValue {
+  const char* key;
+  const char* text;
+};
+
+class ConsoleBadRemoteValue : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(ConsoleBadRemoteValue, FallsBackToTheKeysDefaultWithOneLineNamingIt) {
+  const BadValue& bad = GetParam();
+  ScriptedRemoteConfig service;
+  service.fetched[bad.key] = bad.text;
+  GameHarness h;
+  h.GetWorld().SetService<RemoteConfigService>(&service);
+  h.Boot();
+  h.Step(2);  // the fetch completes and the console refills
+  LogCapture log;
+  Console::GetControllers()->camFov = 0;
+  h.GetWorld().FindBehaviour<Console>()->SetConsoleValues();
+  ExpectDefaultRecord(*Console::GetControllers());
+  size_t lines = 0;
+  for (const std::string& l : log.Lines())
+    if (l.find("Remote value of '" + std::string(bad.key) + "'") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1u);
+}
+
+std::string Enormous() { return "[" + std::string(70000, ' ') + "\"1\"]"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryJsonKey, ConsoleBadRemoteValue,
+    ::testing::Values(BadValue{R::platformSize, "not json"}, BadValue{R::platformSize, "[30,35]"},
+                      BadValue{R::platformSize, "[]"}, BadValue{R::platformSize, R"({"a":"1"})"},
+                      BadValue{R::platformSize, R"(["30","x"])"}, BadValue{R::platformSize, R"(["99999999999"])"},
+                      BadValue{R::winDiffMaxSpeed, R"([{"perc":30,"val":"1"}])"},
+                      BadValue{R::winDiffMaxSpeed, R"([{"perc":"30"}])"}, BadValue{R::winDiffMaxSpeed, "[]"},
+                      BadValue{R::winDiffMaxSpeed, R"(["30"])"}, BadValue{R::winDiffStrong, R"([{"perc":"a","val":"1"}])"},
+                      BadValue{R::winDiffStrong, "{"}, BadValue{R::winDiffStrong, R"([{"perc":"30","val":"1,5"}])"},
+                      BadValue{R::spinnerData, R"({"power":6000})"},
+                      BadValue{R::spinnerData, R"({"power":"6000","maxSpeed":"5","strong":"500","impactDur":"0.2"})"},
+                      BadValue{R::spinnerData, R"(["6000"])"},
+                      BadValue{R::spinnerData, R"({"power":"inf","maxSpeed":"5","strong":"500","impactDur":"0.2","rotationSpeed":"1"})"},
+                      BadValue{R::spinnerData, ""}));
+
+TEST(ConsoleBadRemoteValueSize, AnEnormousTextIsRefused) {
+  EXPECT_FALSE(Console::ParseWinDiff(Enormous()).has_value());
+}
+
+}  // namespace
+}  // namespace sf

@@ -1,0 +1,133 @@
+// The shipped stand-ins: remote values from a file, completed on the main
+// thread after the latency; analytics delivered as flushed JSON lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "game/match/K.h"
+#include "game/services/AnalyticsLog.h"
+#include "game/services/LocalRemoteConfig.h"
+
+namespace sf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() / ("spinfall-rc-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  fs::path File(const std::string& name, const std::string& content) const {
+    std::ofstream(path_ / name) << content;
+    return path_ / name;
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+std::optional<FetchOutcome> FetchAt(LocalRemoteConfig& rc, std::vector<double> pumps) {
+  std::optional<FetchOutcome> outcome;
+  rc.Pump(0);
+  rc.Fetch([&](FetchOutcome o) { outcome = o; });
+  for (double t : pumps) rc.Pump(t);
+  return outcome;
+}
+
+TEST(LocalRemoteConfig, CompletesAfterTheLatencyWithTheFileValues) {
+  TempDir dir;
+  auto file = dir.File("rc.json", R"({"camFov": 80, "ratio": 0.5, "on": true, "sizes": ["1","2"], "name": "x"})");
+  auto analytics = AnalyticsLog::InMemory();
+  LocalRemoteConfig rc(file, *analytics, 0.3);
+  rc.SetDefaults({{"camFov", 70}, {"other", "d"}});
+  std::optional<FetchOutcome> outcome;
+  rc.Pump(0);
+  rc.Fetch([&](FetchOutcome o) { outcome = o; });
+  rc.Pump(0.2);
+  EXPECT_FALSE(outcome) << "not before the latency";
+  rc.Pump(0.31);
+  ASSERT_EQ(outcome, FetchOutcome::Completed);
+  EXPECT_EQ(rc.Info().lastFetchStatus, LastFetchStatus::Success);
+  EXPECT_EQ(rc.GetValue("camFov").LongValue(), 80);
+  EXPECT_EQ(rc.GetValue("ratio").StringValue(), "0.5");
+  EXPECT_TRUE(rc.GetValue("on").BooleanValue());
+  EXPECT_EQ(rc.GetValue("sizes").StringValue(), R"(["1","2"])");
+  EXPECT_EQ(rc.GetValue("other").StringValue(), "d") << "a key the file lacks answers its default";
+}
+
+TEST(LocalRemoteConfig, WithoutAFileTheFetchCompletesWithNoValues) {
+  auto analytics = AnalyticsLog::InMemory();
+  LocalRemoteConfig rc(std::nullopt, *analytics, 0.3);
+  rc.SetDefaults({{"camFov", 70}});
+  EXPECT_EQ(FetchAt(rc, {0.5}), FetchOutcome::Completed);
+  EXPECT_EQ(rc.GetValue("camFov").LongValue(), 70);
+}
+
+TEST(LocalRemoteConfig, AnUnusableFileFaultsTheFetchWithAReason) {
+  TempDir dir;
+  struct Case {
+    fs::path file;
+    const char* reason;
+  } cases[] = {{dir.Path() / "missing.json", "cannot read"},
+               {dir.File("list.json", "[1,2]"), "not a JSON object"},
+               {dir.File("broken.json", "{\"a\":"), "not a JSON object"},
+               {dir.File("big.json", std::string(2 << 20, ' ')), "larger than 1 MiB"}};
+  for (const Case& c : cases) {
+    auto analytics = AnalyticsLog::InMemory();
+    LocalRemoteConfig rc(c.file, *analytics, 0.1);
+    LogCapture log;
+    EXPECT_EQ(FetchAt(rc, {0.2}), FetchOutcome::Faulted) << c.file;
+    EXPECT_TRUE(log.Contains(c.reason)) << c.file;
+    EXPECT_EQ(rc.Info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(rc.Info().lastFetchFailureReason, FetchFailureReason::Error);
+  }
+}
+
+TEST(LocalRemoteConfig, CompletionsArriveOnlyFromPump) {
+  auto analytics = AnalyticsLog::InMemory();
+  LocalRemoteConfig rc(std::nullopt, *analytics, 0.1);
+  std::optional<DependencyStatus> status;
+  rc.CheckAndFixDependencies([&](DependencyStatus s) { status = s; });
+  EXPECT_FALSE(status);
+  rc.Pump(0);
+  EXPECT_EQ(status, DependencyStatus::Available);
+}
+
+TEST(AnalyticsLog, AppendsOneFlushedJsonLinePerEventWithParametersInOrder) {
+  TempDir dir;
+  K::SetTimeSource([] { return int64_t{1'700'000'000}; });
+  auto log = AnalyticsLog::ToFile(dir.Path() / "sub" / "analytics.jsonl");
+  log->Write("level_started", {{"level", "3"}, {"a", "x\"y"}});
+  log->Write("Revive_RV", {});
+  // Read while the log is still open: each line must already be on disk.
+  std::ifstream in(dir.Path() / "sub" / "analytics.jsonl");
+  std::string first, second;
+  std::getline(in, first);
+  std::getline(in, second);
+  EXPECT_EQ(first, R"({"time":"2023-11-14T22:13:20Z","name":"level_started","params":{"level":"3","a":"x\"y"}})");
+  EXPECT_EQ(second, R"({"time":"2023-11-14T22:13:20Z","name":"Revive_RV","params":{}})");
+  EXPECT_EQ(log->DeliveredCount(), 2u);
+  K::SetTimeSource(nullptr);
+}
+
+TEST(AnalyticsLog, AFolderItCannotWriteKeepsEventsInMemory) {
+  TempDir dir;
+  auto blocker = dir.File("file", "x");
+  LogCapture capture;
+  auto log = AnalyticsLog::ToFile(blocker / "analytics.jsonl");
+  log->Write("e", {{"name", std::string("bad\xff utf8")}});
+  EXPECT_TRUE(capture.Contains("events stay in memory"));
+  ASSERT_EQ(log->Recent().size(), 1u);
+  EXPECT_NE(AnalyticsLog::ToJsonLine(log->Recent()[0]).find("bad"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sf
