@@ -9,9 +9,7 @@
 #include "app/DataFolder.h"
 #include "app/ServiceStandIns.h"
 #include "app/automation/AutomationConsole.h"
-#include "app/automation/CoreCommands.h"
-#include "app/automation/MatchCommands.h"
-#include "app/automation/ServiceCommands.h"
+#include "app/automation/AllCommands.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -51,9 +49,7 @@ int RunHeadless(sf::App& app, int frames) {
 
 int RunAutomation(sf::App& app) {
   sf::AutomationConsole console;
-  sf::RegisterCoreCommands(console, app);
-  sf::RegisterMatchCommands(console, app);
-  sf::RegisterServiceCommands(console, app);
+  sf::RegisterAllCommands(console, app);
   console.Run(std::cin, std::cout);
   return 0;
 }
@@ -76,7 +72,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}));
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote values the game fetches at start");
   cli.add_option("--analytics-log", o.analyticsLog,
-                 "Where analytics events go: a file, or - for standard output (default analytics.jsonl in the data folder)");
+                 "Where analytics events go: a file, or - for standard output (standard error with --automation); default analytics.jsonl in the data folder");
   CLI11_PARSE(cli, argc, argv);
 
   sf::LogLevel level = sf::LogLevel::Warn;
@@ -100,6 +96,8 @@ int main(int argc, char** argv) {
   sf::ServiceOptions services;
   if (!o.remoteConfig.empty()) services.remoteConfigFile = o.remoteConfig;
   services.analyticsLog = o.analyticsLog;
+  // In automation mode standard output carries the console's answers only.
+  if (o.automation && services.analyticsLog == "-") services.analyticsLog = "/dev/stderr";
   services.dataFolder = config.dataDir;
   sf::ServiceStandIns standIns(services);  // outlives the app and its scenes
 

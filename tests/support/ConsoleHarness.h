@@ -1,6 +1,7 @@
 // ConsoleHarness: the automation console wired to a real headless game, as
-// the spinfall binary wires it for --automation (the game scene loaded, the
-// core and match commands registered, nothing stepped yet). Send() runs one
+// the spinfall binary wires it for --automation (the service stand-ins in
+// place with analytics kept in memory, the game scene loaded, the core, match
+// and service commands registered, nothing stepped yet). Send() runs one
 // command and hands back its answer as parsed JSON; RunScript() feeds a whole
 // session through the console's own line reader.
 #pragma once
@@ -9,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ServiceStandIns.h"
 #include "app/automation/AutomationConsole.h"
-#include "app/automation/CoreCommands.h"
-#include "app/automation/MatchCommands.h"
+#include "app/automation/AllCommands.h"
 #include "content/Scenes.h"
 #include "tests/support/GameHarness.h"
 
@@ -21,10 +22,10 @@ class ConsoleHarness {
  public:
   using Json = AutomationConsole::Json;
 
-  explicit ConsoleHarness(uint64_t seed = 1) : game_(seed) {
+  explicit ConsoleHarness(uint64_t seed = 1) : standIns_(ServiceOptions{}), game_(seed) {
+    standIns_.Register(game_.GetWorld());
     game_.Load();
-    RegisterCoreCommands(console_, game_.GetApp());
-    RegisterMatchCommands(console_, game_.GetApp());
+    RegisterAllCommands(console_, game_.GetApp());
   }
 
   GameHarness& Game() { return game_; }
@@ -49,6 +50,7 @@ class ConsoleHarness {
   }
 
  private:
+  ServiceStandIns standIns_;  // outlives the game and its scenes
   GameHarness game_;
   AutomationConsole console_;
 };

@@ -80,7 +80,9 @@ class MatchFixture : public ::testing::Test {
       if (item.is_string()) out.push_back(item.get<std::string>());
     return out;
   }
-  void SaveWins(const std::vector<std::string>& wins) { Store().SetString(K::Prefs::Wins, nlohmann::json(wins).dump()); }
+  void SaveWins(const std::vector<std::string>& wins) {
+    Store().SetString(K::Prefs::Wins, nlohmann::json(wins).dump());
+  }
   int SavedInt(const char* key, int def = K::Defaults::Zero) { return Store().GetInt(key, def); }
 
   /// The names of the events sent to analytics so far.

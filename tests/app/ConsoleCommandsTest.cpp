@@ -1,0 +1,162 @@
+// Reading commands: bad lines are answered with an error and the session goes
+// on, saved values are typed the way the value was written, and a session
+// read from a stream ends at quit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/ConsoleHarness.h"
+
+namespace sf::test {
+namespace {
+
+using Json = ConsoleHarness::Json;
+
+class BadCommand : public ::testing::TestWithParam<const char*> {
+ protected:
+  ConsoleHarness console;
+};
+
+TEST_P(BadCommand, IsAnsweredWithAnErrorAndChangesNothing) {
+  console.Send("step 2");
+  Json before = console.Send("state");
+  Json answer = console.Send(GetParam());
+  ASSERT_TRUE(answer.is_object()) << "one JSON object per answer";
+  EXPECT_EQ(answer["ok"], false);
+  ASSERT_TRUE(answer["error"].is_string());
+  EXPECT_FALSE(answer["error"].get<std::string>().empty());
+  EXPECT_EQ(answer.size(), 2u) << answer.dump();
+
+  Json after = console.Send("state");
+  EXPECT_EQ(after["ok"], true) << "the console goes on";
+  EXPECT_EQ(after["frame"], before["frame"]);
+  EXPECT_EQ(after["state"], before["state"]);
+  EXPECT_FALSE(console.GetApp().QuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, BadCommand,
+                         ::testing::Values("bogus", "STEP", "step abc", "step -1", "step 1.5", "step 2x",
+                                           "step 99999999999999999999", "run", "run fast", "run -1",
+                                           "run nan", "run inf", "run 1e999", "run 100000", "pref", "setpref",
+                                           "setpref Coins", "setpref Name \"unterminated",
+                                           "setpref Name \"a\" b", "focus", "focus maybe", "gm", "gm fly",
+                                           "setpref Coins 99999999999", "setpref Coins -99999999999"));
+
+TEST(Console, ErrorsNameTheUsage) {
+  ConsoleHarness console;
+  EXPECT_NE(console.Send("step abc")["error"].get<std::string>().find("step [FRAMES]"), std::string::npos);
+  EXPECT_NE(console.Send("bogus")["error"].get<std::string>().find("bogus"), std::string::npos);
+}
+
+TEST(Console, AnswersBadTextWithValidJson) {
+  ConsoleHarness console;
+  Json answer = console.Send("bogus\xff\xfe");
+  ASSERT_TRUE(answer.is_object());
+  EXPECT_EQ(answer["ok"], false);
+}
+
+// --- saved values ---------------------------------------------------------------
+
+struct PrefCase {
+  const char* line;
+  const char* key;
+  Json value;  // an int or a string, as it must be stored
+};
+
+class SetPref : public ::testing::TestWithParam<PrefCase> {
+ protected:
+  ConsoleHarness console;
+};
+
+TEST_P(SetPref, StoresTheValueWithTheKindItWasWrittenAs) {
+  const PrefCase& c = GetParam();
+  Json answer = console.Send(c.line);
+  ASSERT_EQ(answer["ok"], true) << answer.dump();
+  EXPECT_EQ(answer["key"], c.key);
+  EXPECT_EQ(answer["value"], c.value);
+
+  auto raw = console.GetApp().Store().Raw(c.key);
+  ASSERT_TRUE(raw.has_value());
+  if (c.value.is_number_integer()) {
+    ASSERT_TRUE(std::holds_alternative<int>(*raw));
+    EXPECT_EQ(std::get<int>(*raw), c.value.get<int>());
+  } else {
+    ASSERT_TRUE(std::holds_alternative<std::string>(*raw));
+    EXPECT_EQ(std::get<std::string>(*raw), c.value.get<std::string>());
+  }
+  Json read = console.Send(std::string("pref ") + c.key);
+  EXPECT_EQ(read["value"], c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, SetPref,
+    ::testing::Values(PrefCase{"setpref Coins 1200", "Coins", Json(1200)},
+                      PrefCase{"setpref LoseStreak -3", "LoseStreak", Json(-3)},
+                      PrefCase{"setpref Coins 2147483647", "Coins", Json(2147483647)},
+                      PrefCase{"setpref Name \"123\"", "Name", Json("123")},
+                      PrefCase{R"(setpref PurchasedSpinners "[\"0\", \"1\"]")", "PurchasedSpinners",
+                               Json(R"(["0", "1"])")},
+                      PrefCase{"setpref Name \"\"", "Name", Json("")},
+                      PrefCase{"setpref Name Big Spinner", "Name", Json("Big Spinner")},
+                      PrefCase{"setpref Name   spaced   out  ", "Name", Json("spaced   out")},
+                      PrefCase{"setpref Name 12abc", "Name", Json("12abc")},
+                      PrefCase{"setpref Name 1.5", "Name", Json("1.5")},
+                      PrefCase{R"(setpref Wins ["0","1"])", "Wins", Json(R"(["0","1"])")}));
+
+TEST(Console, SetPrefOfTheOtherKindReplacesTheValue) {
+  ConsoleHarness console;
+  console.Send("setpref Coins 70");
+  EXPECT_EQ(console.Send("setpref Coins \"70\"")["value"], "70");
+  EXPECT_EQ(console.GetApp().Store().GetInt("Coins", -1), -1) << "the key now holds a text";
+  EXPECT_EQ(console.Send("state")["coins"], 500) << "the game reads its default from a text";
+}
+
+TEST(Console, PrefOfAnAbsentKeyIsNull) {
+  ConsoleHarness console;
+  Json answer = console.Send("pref NoSuchKey");
+  EXPECT_EQ(answer["ok"], true);
+  EXPECT_EQ(answer["key"], "NoSuchKey");
+  ASSERT_TRUE(answer.contains("value"));
+  EXPECT_TRUE(answer["value"].is_null());
+}
+
+// --- a whole session read from a stream ------------------------------------------------
+
+TEST(Console, ASessionAnswersEveryCommandLineAndEndsAtQuit) {
+  ConsoleHarness console;
+  std::vector<Json> answers = console.RunScript(
+      "step 3\n"
+      "\n"
+      "# a comment gets no answer\n"
+      "bogus command\n"
+      "   \n"
+      "setpref Coins 9\r\n"
+      "step nope\n"
+      "state\n"
+      "quit\n"
+      "step 100\n");
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[0]["frames"], 3);
+  EXPECT_EQ(answers[1]["ok"], false);
+  EXPECT_EQ(answers[2]["value"], 9) << "a Windows line end is not part of the value";
+  EXPECT_EQ(answers[3]["ok"], false);
+  EXPECT_EQ(answers[4]["coins"], 9);
+  EXPECT_EQ(answers[4]["frame"], 3);
+  EXPECT_EQ(answers[5], Json({{"ok", true}}));
+  EXPECT_TRUE(console.GetApp().QuitRequested());
+  EXPECT_EQ(console.GetApp().GetWorld().GetClock().FrameCount(), 3u) << "nothing runs after quit";
+}
+
+TEST(Console, HelpListsEveryCommand) {
+  ConsoleHarness console;
+  Json answer = console.Send("help");
+  ASSERT_EQ(answer["ok"], true);
+  std::string all = answer["commands"].dump();
+  for (const char* usage : {"step [FRAMES]", "run SECONDS", "pref KEY", "setpref KEY VALUE", "reload",
+                            "focus on|off", "quit", "state", "gm play"})
+    EXPECT_NE(all.find(usage), std::string::npos) << usage;
+}
+
+}  // namespace
+}  // namespace sf::test

@@ -1,0 +1,99 @@
+// A player's session driven through `spinfall --automation` as a script
+// would drive it: play a match, lose it, start the next one, quit; then a
+// second launch on the same data folder finds the progress kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ChildProcess.h"
+
+namespace sf::test {
+namespace {
+
+using Json = nlohmann::json;
+
+/// One launch of the game with the automation console on `dataDir`.
+class AutomatedGame {
+ public:
+  AutomatedGame(const std::filesystem::path& dataDir, const std::string& logName)
+      : process_(SPINFALL_BINARY, {"--automation", "--data-dir", dataDir.string(), "--log-level", "debug"},
+                 (dataDir / logName).string()) {}
+
+  /// Sends one command and reads its answer (a discarded value when none came).
+  Json Ask(const std::string& command) {
+    if (!process_.WriteLine(command)) return Json::value_t::discarded;
+    auto line = process_.ReadLine();
+    if (!line) return Json::value_t::discarded;
+    return Json::parse(*line, nullptr, false);
+  }
+  ChildProcess& Process() { return process_; }
+
+ private:
+  ChildProcess process_;
+};
+
+TEST(AutomationSession, ALostMatchIsSavedAndSurvivesARelaunch) {
+  TempFolder data;
+  {
+    AutomatedGame game(data.Path(), "first.log");
+    ASSERT_TRUE(game.Process().Started());
+    Json fresh = game.Ask("state");
+    ASSERT_EQ(fresh["ok"], true) << fresh.dump();
+    EXPECT_EQ(fresh["state"], "Idle");
+    EXPECT_EQ(fresh["coins"], 500);
+
+    EXPECT_EQ(game.Ask("gm play")["ok"], true);
+    Json run = game.Ask("run 2.5");
+    EXPECT_EQ(run["frozen"], false);
+    EXPECT_EQ(game.Ask("state")["state"], "Start");
+
+    EXPECT_EQ(game.Ask("gm gameover")["state"], "Over");
+    EXPECT_EQ(game.Ask("pref Wins")["value"], R"(["0"])");
+    EXPECT_EQ(game.Ask("pref LoseStreak")["value"], 1);
+    EXPECT_EQ(game.Ask("state")["loseStreak"], 1);
+
+    EXPECT_EQ(game.Ask("reload")["scene"], "Game");
+    EXPECT_EQ(game.Ask("state")["state"], "Idle");
+    EXPECT_EQ(game.Ask("pref SessionCount")["value"], 3) << "the launch and the reload both count";
+
+    EXPECT_EQ(game.Ask("quit"), Json({{"ok", true}}));
+    EXPECT_EQ(game.Process().ReadLine(), std::nullopt) << "nothing after quit";
+    EXPECT_EQ(game.Process().Wait(), 0);
+  }
+  EXPECT_TRUE(std::filesystem::exists(data / "progress.db"));
+
+  {
+    AutomatedGame game(data.Path(), "second.log");
+    Json again = game.Ask("state");
+    ASSERT_EQ(again["ok"], true) << again.dump();
+    EXPECT_EQ(again["state"], "Idle");
+    EXPECT_EQ(again["coins"], 500);
+    EXPECT_EQ(again["loseStreak"], 1);
+    EXPECT_EQ(again["winStreak"], 0);
+    EXPECT_EQ(game.Ask("pref Wins")["value"], R"(["0"])");
+    EXPECT_EQ(game.Ask("pref SessionCount")["value"], 4);
+
+    game.Process().CloseInput();  // the end of the input ends the session too
+    EXPECT_EQ(game.Process().Wait(), 0);
+  }
+  std::string log = TempFolder::ReadFile(data / "second.log");
+  EXPECT_NE(log.find("Session count: 3"), std::string::npos) << log;
+}
+
+TEST(AutomationSession, BadCommandsAreAnsweredAndTheSessionGoesOn) {
+  TempFolder data;
+  AutomatedGame game(data.Path(), "game.log");
+  Json bad = game.Ask("fly to the moon");
+  EXPECT_EQ(bad["ok"], false);
+  EXPECT_TRUE(bad["error"].is_string());
+  EXPECT_EQ(game.Ask("step nope")["ok"], false);
+  EXPECT_EQ(game.Ask("step 3")["frames"], 3);
+  game.Process().CloseInput();
+  EXPECT_EQ(game.Process().Wait(), 0);
+}
+
+}  // namespace
+}  // namespace sf::test

@@ -1,0 +1,73 @@
+// The spinfall command line: a short headless run prints where the game
+// stands, --version and --help answer and exit cleanly, bad options fail.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ChildProcess.h"
+
+namespace sf::test {
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string output;
+};
+
+Outcome Launch(const std::vector<std::string>& args, const std::string& stderrPath = "/dev/null") {
+  ChildProcess process(SPINFALL_BINARY, args, stderrPath);
+  process.CloseInput();
+  std::string output = process.ReadAll();
+  return {process.Wait(), output};
+}
+
+TEST(CommandLine, HeadlessRunPrintsOneLineSummary) {
+  TempFolder data;
+  Outcome run = Launch({"--headless", "--frames", "10", "--data-dir", data.Path().string()});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_FALSE(run.output.empty());
+  EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
+  auto summary = nlohmann::json::parse(run.output, nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << run.output;
+  EXPECT_EQ(summary["state"], "Idle");
+  EXPECT_EQ(summary["frames"], 10);
+  EXPECT_EQ(summary["mission"], 1);
+  EXPECT_EQ(summary["coins"], 500);
+}
+
+TEST(CommandLine, VersionAndHelpAnswerAndExitCleanly) {
+  Outcome version = Launch({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.output.find("spinfall "), std::string::npos) << version.output;
+
+  Outcome help = Launch({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option : {"--headless", "--automation", "--data-dir", "--seed", "--frames", "--log-level"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+}
+
+class BadOption : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadOption, FailsWithAMessage) {
+  TempFolder data;
+  std::vector<std::string> args = GetParam();
+  args.insert(args.end(), {"--data-dir", data.Path().string()});
+  Outcome run = Launch(args, (data / "stderr.log").string());
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_FALSE(TempFolder::ReadFile(data / "stderr.log").empty()) << "says what is wrong";
+  EXPECT_FALSE(std::filesystem::exists(data / "progress.db")) << "the game did not start";
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, BadOption,
+                         ::testing::Values(std::vector<std::string>{"--bogus"},
+                                           std::vector<std::string>{"--headless", "--frames", "many"},
+                                           std::vector<std::string>{"--headless", "--frames", "-5"},
+                                           std::vector<std::string>{"--log-level", "loud"},
+                                           std::vector<std::string>{"--headless", "--seed"},
+                                           std::vector<std::string>{"stray-argument"}));
+
+}  // namespace
+}  // namespace sf::test

@@ -1,0 +1,194 @@
+// The offers of the game-over screen paid with a rewarded video: one more life
+// (revive) and skipping the level, with the time scale, the state, the
+// streaks and the scene reloads they lead to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/MatchFixture.h"
+
+namespace sf::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class LostMatch : public MatchFixture {
+ protected:
+  /// A player on a win streak of 4 and a lose streak of 1 loses a match.
+  void LoseMatch() {
+    Store().SetInt(K::Prefs::WinStreak, 4);
+    Store().SetInt(K::Prefs::LoseStreak, 1);
+    Boot();
+    PlayToStart();
+    GameManager::GameOver();
+    ASSERT_EQ(SavedInt(K::Prefs::WinStreak), 0);
+    ASSERT_EQ(SavedInt(K::Prefs::LoseStreak), 2);
+  }
+  /// True once the frame has run in which a requested reload happened.
+  bool ReloadedAfterAFrame(ObjectId before) {
+    game.Step();
+    return GameManager::Instance() && GameManager::Instance()->Id() != before;
+  }
+};
+
+// --- revive -----------------------------------------------------------------------------
+
+TEST_F(LostMatch, RewardedReviveRunsTheWorldBrieflyThenResumesAfterThreeSeconds) {
+  LoseMatch();
+  Gm().Revive();
+  EXPECT_EQ(TimeScale(), 0.0f) << "the game stands still while the video plays";
+  EXPECT_EQ(screens->calls.back(), "ReviveUsed");
+  EXPECT_EQ(ads->shown, 1);
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Over);
+  double beforeVideo = GetClock().Time();
+  game.RunRealtime(1.0);
+  EXPECT_DOUBLE_EQ(GetClock().Time(), beforeVideo);
+
+  ads->Finish(true);
+  EXPECT_EQ(TimeScale(), 1.0f);
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Pause);
+  EXPECT_EQ(player->revives, 1);
+  EXPECT_EQ(SavedInt(K::Prefs::WinStreak), 4) << "the lost streak comes back";
+  EXPECT_EQ(SavedInt(K::Prefs::LoseStreak), 2) << "the loss still counts";
+  EXPECT_EQ(SavedWins(), (std::vector<std::string>{"0"}));
+  EXPECT_TRUE(Sent(K::Analytics::Revive_RV));
+
+  // The spinner settles for 0.4 s of game time...
+  double gameAtReward = GetClock().Time(), realAtReward = GetClock().UnscaledTime();
+  for (int i = 0; i < 600 && TimeScale() > 0; ++i) game.Step();
+  EXPECT_NEAR(GetClock().Time() - gameAtReward, 0.4, 1.5 * kFrame);
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Pause);
+
+  // ...then the world stands still until 3 s of real time have passed.
+  double frozenAt = GetClock().Time();
+  for (int i = 0; i < 600 && GameManager::GetGameState() != GameState::Start; ++i) {
+    game.Step();
+    ASSERT_DOUBLE_EQ(GetClock().Time(), frozenAt);
+  }
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Start);
+  EXPECT_NEAR(GetClock().UnscaledTime() - realAtReward, 3.0, 1.5 * kFrame);
+  EXPECT_EQ(TimeScale(), 1.0f);
+  game.RunFor(0.5);
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Start);
+}
+
+struct RefusedCase {
+  const char* name;
+  bool videoAvailable;
+};
+
+class RefusedRevive : public LostMatch, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedRevive, ReloadsTheSceneWithTheLossKept) {
+  LoseMatch();
+  ads->available = GetParam().videoAvailable;
+  ObjectId lostMatch = Gm().Id();
+  Gm().Revive();
+  if (GetParam().videoAvailable) ads->Finish(false);
+
+  EXPECT_EQ(TimeScale(), 1.0f);
+  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
+  EXPECT_EQ(player->revives, 0);
+  EXPECT_FALSE(Sent(K::Analytics::Revive_RV));
+  EXPECT_EQ(SavedInt(K::Prefs::WinStreak), 0);
+  EXPECT_EQ(SavedInt(K::Prefs::LoseStreak), 2);
+  EXPECT_EQ(SavedWins(), (std::vector<std::string>{"0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Revive, RefusedRevive,
+                         ::testing::Values(RefusedCase{"NoVideo", false}, RefusedCase{"ClosedEarly", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LostMatch, AWinDeclaredDuringTheReviveCountdownIsNotTakenBackIntoPlay) {
+  // Stands in for the spawner: entering Start with no bot left declares the win.
+  int botsLeft = 3;
+  std::vector<GameState> heard;
+  Store().SetInt(K::Prefs::WinStreak, 4);
+  Boot();
+  GameManager::AddOnGameStateListener(ListenerKey::Tagged(this, 1), [&](GameState s) {
+    heard.push_back(s);
+    if (s == GameState::Start && botsLeft == 0) GameManager::GameWon();
+  });
+  PlayToStart();
+  GameManager::GameOver();
+  botsLeft = 0;  // every bot fell while the player was out
+  Gm().Revive();
+  ads->Finish(true);
+  GameManager::GameWon();  // the spawner declares the win on revival
+  ASSERT_EQ(GameManager::GetGameState(), GameState::Won);
+
+  heard.clear();
+  game.RunRealtime(3.5);
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Won);
+  EXPECT_TRUE(heard.empty()) << "the countdown's end must not set Start again";
+  EXPECT_EQ(SavedWins(), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(SavedInt(K::Prefs::WinStreak), 5);
+  EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+// --- leaving a match ----------------------------------------------------------------------
+
+TEST_F(LostMatch, RetryStartsTheSceneAgain) {
+  LoseMatch();
+  ObjectId lostMatch = Gm().Id();
+  Gm().Retry();
+  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
+  EXPECT_EQ(*GameManager::GetWins(), (std::vector<std::string>{"0"})) << "the loss stays recorded";
+}
+
+TEST_F(LostMatch, ChangeSceneRestoresTheTimeScaleAndLoadsTheNamedScene) {
+  LoseMatch();
+  Gm().Pause();
+  ObjectId lostMatch = Gm().Id();
+  Gm().ChangeScene(Scenes::GameName);
+  EXPECT_EQ(TimeScale(), 1.0f);
+  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+}
+
+// --- skip level -------------------------------------------------------------------------
+
+TEST_F(LostMatch, RewardedSkipClearsTheLoseStreakAdvancesAndReloads) {
+  LoseMatch();
+  ObjectId lostMatch = Gm().Id();
+  Gm().SkipLevel();
+  EXPECT_EQ(ads->shown, 1);
+  EXPECT_EQ(spawner->skips, 0) << "nothing happens before the video is watched";
+  EXPECT_EQ(TimeScale(), 1.0f);
+
+  ads->Finish(true);
+  EXPECT_EQ(SavedInt(K::Prefs::LoseStreak), 0);
+  EXPECT_EQ(spawner->skips, 1);
+  EXPECT_TRUE(Sent(K::Analytics::Skip_level_RV));
+  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
+}
+
+class UnpaidSkip : public LostMatch, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(UnpaidSkip, ChangesNothing) {
+  LoseMatch();
+  ads->available = GetParam().videoAvailable;
+  ObjectId lostMatch = Gm().Id();
+  auto events = Events();
+  Gm().SkipLevel();
+  if (GetParam().videoAvailable) ads->Finish(false);
+
+  EXPECT_FALSE(ReloadedAfterAFrame(lostMatch));
+  game.Step();
+  EXPECT_EQ(Gm().Id(), lostMatch);
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Over);
+  EXPECT_EQ(SavedInt(K::Prefs::LoseStreak), 2);
+  EXPECT_EQ(spawner->skips, 0);
+  EXPECT_EQ(Events(), events);
+  EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skip, UnpaidSkip,
+                         ::testing::Values(RefusedCase{"NoVideo", false}, RefusedCase{"ClosedEarly", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace sf::test
