@@ -26,12 +26,20 @@ App::App(AppConfig config) : config_(std::move(config)) {
   world_->SetService<GameAnalyticsService>(platform_.gameAnalytics.get());
   world_->SetService<Haptics>(platform_.haptics.get());
   world_->SetService<TweenManager>(&tweens_);
+  world_->AddSystem(&physics_);
+  world_->SetService<PhysicsWorld>(&physics_);
+  world_->SetService<NavMeshCache>(&LaunchNavMeshes());
   world_->AddSystem(&tweenDriver_);
 }
 
 App::~App() {
   Shutdown();
   world_.reset();  // scene objects go before the services they use
+}
+
+NavMeshCache& App::LaunchNavMeshes() {
+  static NavMeshCache cache;
+  return cache;
 }
 
 void App::Boot(int firstScene) { world_->Scenes().LoadNow(firstScene); }

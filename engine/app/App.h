@@ -17,6 +17,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMeshCache.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
@@ -46,6 +48,11 @@ class App {
   PlatformServices& Platform() { return platform_; }
   AudioDevice& Audio() { return *audio_; }
   TweenManager& Tweens() { return tweens_; }
+  PhysicsWorld& Physics() { return physics_; }
+  NavMeshCache& NavMeshes() { return LaunchNavMeshes(); }
+  /// The navmeshes of this launch (the process), shared by every app it runs, as the
+  /// game builds each arena shape's navmesh once per launch.
+  static NavMeshCache& LaunchNavMeshes();
   const AppConfig& Config() const { return config_; }
 
   /// Loads the scene with this build index at once (the scenes must be registered).
@@ -70,6 +77,7 @@ class App {
   ScriptedInput script_;
   InputSource* source_ = &script_;
   TweenManager tweens_;
+  PhysicsWorld physics_;   // outlives the world: colliders leave it as their scene goes
   /// Advances the tweens in the world's late-frame step.
   struct TweenDriver final : WorldSystem {
     explicit TweenDriver(TweenManager& t) : tweens(t) {}

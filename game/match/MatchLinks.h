@@ -17,6 +17,7 @@
 namespace sf {
 
 class World;
+class Node;
 class SettingsStore;
 
 /// Analytics parameters in the order they were added; names and values are texts.
@@ -71,6 +72,31 @@ class RevivablePlayer {
  public:
   virtual ~RevivablePlayer() = default;
   virtual void RevivePlayer() = 0;
+};
+
+/// What the spawner asks of the screens (the skin arrows and the wallet).
+class SpawnerScreens {
+ public:
+  virtual ~SpawnerScreens() = default;
+  virtual void HideSkinArrows() = 0;
+  virtual void StartSkinArrowHint() = 0;  ///< the one-time blink that invites a skin change
+  virtual void ShowWallet(int coins) = 0;
+};
+
+/// The game camera: which spinner to follow, and the shakes the arena asks for.
+class MatchCamera {
+ public:
+  virtual ~MatchCamera() = default;
+  virtual void FollowPlayer(Node& player) = 0;
+  virtual void ShakeLong() = 0;  ///< a hazard armed
+  virtual void ShakeHard() = 0;  ///< a blast
+};
+
+/// The drag joystick, told which spinner it steers.
+class SteeringInput {
+ public:
+  virtual ~SteeringInput() = default;
+  virtual void SteerTarget(Node& target) = 0;
 };
 
 /// Sends an analytics event through the gateway (or only logs it when there is none).

@@ -44,6 +44,15 @@ class MatchFixture : public ::testing::Test {
     spawner = &AddFake<FakeSpawner>(world, true);
     player = &AddFake<FakePlayer>(world, true);
     game.Step();
+    PutFakesBack();
+  }
+
+  /// The scene's own spawner and player spinner provide themselves as the
+  /// scene starts; the fakes take their place again.
+  void PutFakesBack() {
+    World& world = game.GetWorld();
+    world.Provide<MatchSpawner>(*spawner, static_cast<MatchSpawner*>(spawner));
+    world.Provide<RevivablePlayer>(*player, static_cast<RevivablePlayer*>(player));
   }
 
   /// The live game manager; fails the test (by throwing) when there is none.
@@ -63,6 +72,7 @@ class MatchFixture : public ::testing::Test {
   void Reload() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);
     game.Step(2);
+    PutFakesBack();
   }
   /// Starts a match as the idle screen does and plays until the state is Start.
   void PlayToStart() {

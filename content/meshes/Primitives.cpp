@@ -1,0 +1,128 @@
+#include "content/meshes/Primitives.h"
+
+#include <cmath>
+
+namespace sf::primitives {
+
+namespace {
+struct Builder {
+  Mesh mesh;
+  Builder() { mesh.submeshes.emplace_back(); }
+  uint32_t Vertex(Vec3 p, Vec3 n) {
+    mesh.positions.push_back(p);
+    mesh.normals.push_back(n);
+    return static_cast<uint32_t>(mesh.positions.size() - 1);
+  }
+  void Triangle(uint32_t a, uint32_t b, uint32_t c) {
+    mesh.submeshes[0].insert(mesh.submeshes[0].end(), {a, b, c});
+  }
+  void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+};
+
+Vec3 Ring(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+float Angle(int i, int segments) { return 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments); }
+}  // namespace
+
+Mesh Box(Vec3 size) {
+  Builder b;
+  Vec3 h = size * 0.5f;
+  const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec3& n : normals) {
+    // Two axes spanning the face, chosen so the winding faces outwards.
+    Vec3 u = std::fabs(n.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    Vec3 v = Cross(n, u);
+    Vec3 c = Scale(n, h);
+    Vec3 du = Scale(u, h), dv = Scale(v, h);
+    uint32_t i0 = b.Vertex(c - du - dv, n), i1 = b.Vertex(c + du - dv, n);
+    uint32_t i2 = b.Vertex(c + du + dv, n), i3 = b.Vertex(c - du + dv, n);
+    b.Quad(i0, i1, i2, i3);
+  }
+  b.mesh.name = "box";
+  return b.mesh;
+}
+
+Mesh Cylinder(float radius, float height, int segments) {
+  Builder b;
+  float top = height * 0.5f, bottom = -height * 0.5f;
+  for (int i = 0; i < segments; ++i) {
+    float a0 = Angle(i, segments), a1 = Angle(i + 1, segments);
+    Vec3 n0 = Ring(a0, 1, 0), n1 = Ring(a1, 1, 0);
+    uint32_t p0 = b.Vertex(Ring(a0, radius, bottom), n0), p1 = b.Vertex(Ring(a1, radius, bottom), n1);
+    uint32_t p2 = b.Vertex(Ring(a1, radius, top), n1), p3 = b.Vertex(Ring(a0, radius, top), n0);
+    b.Quad(p0, p3, p2, p1);
+    uint32_t ct = b.Vertex({0, top, 0}, Vec3::Up());
+    uint32_t t0 = b.Vertex(Ring(a0, radius, top), Vec3::Up()), t1 = b.Vertex(Ring(a1, radius, top), Vec3::Up());
+    b.Triangle(ct, t1, t0);
+    uint32_t cb = b.Vertex({0, bottom, 0}, -Vec3::Up());
+    uint32_t b0 = b.Vertex(Ring(a0, radius, bottom), -Vec3::Up()), b1 = b.Vertex(Ring(a1, radius, bottom), -Vec3::Up());
+    b.Triangle(cb, b0, b1);
+  }
+  b.mesh.name = "cylinder";
+  return b.mesh;
+}
+
+Mesh Cone(float radius, float height, int segments) {
+  Builder b;
+  float slope = radius / height;
+  for (int i = 0; i < segments; ++i) {
+    float a0 = Angle(i, segments), a1 = Angle(i + 1, segments);
+    Vec3 n0 = (Ring(a0, 1, slope)).Normalized(), n1 = (Ring(a1, 1, slope)).Normalized();
+    uint32_t p0 = b.Vertex(Ring(a0, radius, 0), n0), p1 = b.Vertex(Ring(a1, radius, 0), n1);
+    uint32_t tip = b.Vertex({0, height, 0}, (n0 + n1).Normalized());
+    b.Triangle(p0, tip, p1);
+    uint32_t c = b.Vertex({0, 0, 0}, -Vec3::Up());
+    uint32_t q0 = b.Vertex(Ring(a0, radius, 0), -Vec3::Up()), q1 = b.Vertex(Ring(a1, radius, 0), -Vec3::Up());
+    b.Triangle(c, q0, q1);
+  }
+  b.mesh.name = "cone";
+  return b.mesh;
+}
+
+Mesh Sphere(float radius, int rings, int segments) {
+  Builder b;
+  for (int r = 0; r <= rings; ++r) {
+    float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
+    for (int s = 0; s <= segments; ++s) {
+      float theta = Angle(s, segments);
+      Vec3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
+      b.Vertex(n * radius, n);
+    }
+  }
+  auto at = [&](int r, int s) { return static_cast<uint32_t>(r * (segments + 1) + s); };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) b.Quad(at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
+  b.mesh.name = "sphere";
+  return b.mesh;
+}
+
+Mesh Disc(float radius, int segments) {
+  Builder b;
+  uint32_t c = b.Vertex({0, 0, 0}, Vec3::Up());
+  for (int i = 0; i < segments; ++i) {
+    uint32_t p0 = b.Vertex(Ring(Angle(i, segments), radius, 0), Vec3::Up());
+    uint32_t p1 = b.Vertex(Ring(Angle(i + 1, segments), radius, 0), Vec3::Up());
+    b.Triangle(c, p1, p0);
+  }
+  b.mesh.name = "disc";
+  return b.mesh;
+}
+
+Mesh Translated(Mesh mesh, Vec3 offset) {
+  for (Vec3& p : mesh.positions) p += offset;
+  return mesh;
+}
+
+void AppendAsSubmesh(Mesh& into, const Mesh& part) {
+  uint32_t base = static_cast<uint32_t>(into.positions.size());
+  into.positions.insert(into.positions.end(), part.positions.begin(), part.positions.end());
+  into.normals.insert(into.normals.end(), part.normals.begin(), part.normals.end());
+  std::vector<uint32_t> indices;
+  for (const auto& sub : part.submeshes)
+    for (uint32_t i : sub) indices.push_back(base + i);
+  into.submeshes.push_back(std::move(indices));
+}
+
+}  // namespace sf::primitives

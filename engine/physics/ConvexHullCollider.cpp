@@ -1,0 +1,23 @@
+#include "engine/physics/ConvexHullCollider.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace sf {
+
+std::unique_ptr<ColliderShape> ConvexHullCollider::BuildShape(Vec3 scale, MeshShapeCache& /*meshes*/) {
+  builtPoints_ = points;
+  if (points.empty()) {
+    Log::Warnf("physics: convex hull on '{}' has no points; it collides with nothing", GetNode().Name());
+    return nullptr;
+  }
+  auto shape = std::make_unique<btConvexHullShape>();
+  for (Vec3 p : points) shape->addPoint(ToBullet(p), false);
+  shape->recalcLocalAabb();
+  shape->setLocalScaling(ToBullet(SafeSignedScale(scale)));
+  return std::make_unique<ColliderShape>(std::move(shape));
+}
+
+}  // namespace sf

@@ -1,0 +1,117 @@
+// PlayersSpawner: builds each match when the game scene starts and keeps its
+// roster. From the saved mission and the remote balance values it decides how
+// many bots play, which platform is played and how it is coloured and turned,
+// how many hazards and decorative items stand on it; it places the player's
+// spinner, brings the bots in one by one during the ready sequence (each with
+// a unique name, a weighted-random flag and its own palette), counts the bots
+// that fall, declares the win when all are out, advances the mission, and
+// answers the bots' questions about whom to chase. It also holds the wallet,
+// the skin collection and the palettes. One lives in each game scene.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/match/GameState.h"
+#include "game/match/MatchLinks.h"
+#include "game/match/SpinnerPalettes.h"
+#include "game/services/Controllers.h"
+
+namespace sf {
+
+class RandomPoint;
+class FakeTargets;
+
+class PlayersSpawner final : public Behaviour, public MatchSpawner {
+ public:
+  PlayersSpawner();
+  static PlayersSpawner* Instance() { return instance.Get(); }
+
+  /// The flag codes a bot's flag index points into.
+  static constexpr std::array<const char*, 25> flags = {"US", "UK", "AE", "CH", "ES", "CA", "BR", "BE", "AT",
+                                                        "AU", "KR", "AR", "PL", "MX", "JP", "ZA", "AL", "IT",
+                                                        "IN", "FR", "RU", "WL", "EU", "CN", "PH"};
+
+  // Scene data
+  std::string playerNamesText, spinnerColorsText, platformColorsText, waterColorsText;
+  std::vector<Prefab> platforms;
+  Prefab playerPrefab, enemyPrefab;
+  std::vector<Prefab> hurdlePrefabs;
+  std::vector<Prefab> envItemPrefabs;
+  Handle<MeshRenderer> water;
+
+  // Match state
+  std::vector<int> flagPriorities;
+  std::vector<std::string> names;
+  std::vector<std::string> platformColors;  ///< of the current repetition, after start-up
+  std::vector<std::vector<std::string>> platformColorSets;
+  std::vector<std::string> waterColors;
+  Handle<Node> spawnedPlatform, spawnPoints, hurdlePoints, envItemPoints;
+  Handle<FakeTargets> fakeTargets;
+  std::vector<Handle<Node>> players;
+  std::vector<int> numPlayers;
+  int numEnemies = 0;
+  Handle<Node> playerSpawned;
+  int currentPlatform = 0;
+  int missionId = 1;
+  int repetitveCount = 0;
+  bool botsSpawned = false;
+
+  // Wallet and collection (loaded here; the purchases live with the shop)
+  std::vector<int> spinnerPrices, adMargin;
+  SpinnerPalettes spinnerColors, spinnerColorsPlayer;
+  std::vector<int> purchasedSpinners;
+  int coins = 0;
+  int spawnedSpinner = 0;
+
+  int playersDead() const { return _playersDead; }
+  /// Raising it to the bot count declares the win.
+  void SetPlayersDead(int value);
+
+  // Static operations
+  static int GetNumPlayers();
+  static int GetNumEnemies();
+  static int GetDeadPlayers();
+  static int GetMissionId();
+  static Node* GetRandomTarget(RandomPoint* rp, Node* me);
+  static Node* GetRandomPoint(RandomPoint* rp);
+  static void SkipLevel();
+  static std::optional<Palette> GetSpinnerColor(int skin);
+  static std::optional<Palette> GetPlayerColor(int skin);
+
+  void InitRemote();
+  void InitFlags();
+  void SetRemote();
+  void Spawn(const Controllers& c);
+  void SpawnHurdles();
+  void SpawnEnvItems();
+  void SpawnPlayer();
+  void SelectSpinner();
+  Routine SpawnBots(int size);
+  void RemoveBots();
+
+  // MatchSpawner
+  void SkipToNextLevel() override { SkipLevel(); }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static inline Handle<PlayersSpawner> instance;
+  void GameStateChanged(GameState state);
+  void PlayerDied(Node* player);
+  void PlayerRevived(Node* player);
+  void BotDied(Node* bot);
+  void AdvanceMission();
+  static int BotsForMission(const std::vector<int>& spinnersPerMission, int mission);
+  int _playersDead = 0;
+};
+
+}  // namespace sf

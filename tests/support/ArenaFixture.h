@@ -1,0 +1,43 @@
+// ArenaFixture: the real game scene with its arena, for tests of the match
+// set-up and the arena pieces: remote values scripted, a fixed seed, and
+// helpers to start a match, make bots fall and read the roster.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/combat/EnemyScript.h"
+#include "game/match/GameManager.h"
+#include "game/match/K.h"
+#include "game/match/PlayersSpawner.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ScriptedRemoteConfig.h"
+
+namespace sf::test {
+
+class ArenaFixture : public ::testing::Test {
+ protected:
+  ScriptedRemoteConfig remote;
+  GameHarness game;
+
+  void SetUp() override { game.GetWorld().SetService<RemoteConfigService>(&remote); }
+
+  /// Saved progress as a returning player has it, then the scene starts.
+  void BootAtMission(int mission) {
+    game.Store().SetInt(K::Prefs::MissionId, mission);
+    game.Boot();
+  }
+  PlayersSpawner& Spawner() { return *PlayersSpawner::Instance(); }
+  /// Presses play as the idle screen does (ready sequence and Play together) and runs until Start.
+  void PlayToStart() {
+    GameManager::Tutorial();
+    GameManager::Instance()->Play();
+    game.RunFor(2.4);
+  }
+  std::vector<EnemyScript*> Bots() { return game.GetWorld().FindBehaviours<EnemyScript>(); }
+  /// Drops a bot into the water; its fall test sees it on the next frame.
+  void Drop(EnemyScript& bot) { bot.GetNode().SetPosition({0, -20, 0}); }
+};
+
+}  // namespace sf::test
