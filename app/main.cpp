@@ -48,6 +48,10 @@ int RunHeadless(sf::App& app, int frames) {
 }
 
 int RunAutomation(sf::App& app) {
+  // The scene's first frame runs before the first command: every object has
+  // started (listeners registered, the player's spinner placed) when the
+  // script begins.
+  app.Step();
   sf::AutomationConsole console;
   sf::RegisterAllCommands(console, app);
   console.Run(std::cin, std::cout);

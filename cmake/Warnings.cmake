@@ -1,6 +1,11 @@
 # Every target of the project compiles with warnings as errors.
 add_library(spinfall_options INTERFACE)
 target_compile_options(spinfall_options INTERFACE -Wall -Wextra -Werror -Wpedantic -Wshadow=local)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O3 reports std::string copies in inlined code as overlapping
+  # memcpy (GCC bug 105329): a false -Wrestrict that no source change can avoid.
+  target_compile_options(spinfall_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(spinfall_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(SPINFALL_SANITIZE)
   target_compile_options(spinfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

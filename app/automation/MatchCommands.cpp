@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/match/PlayersSpawner.h"
 
 namespace sf {
 
@@ -25,6 +26,21 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
   console.AddStateField("coins", [&app] { return Json(app.Store().GetInt(K::Prefs::Coins, K::Defaults::Coins)); });
   console.AddStateField("winStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::WinStreak, K::Defaults::Zero)); });
   console.AddStateField("loseStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::LoseStreak, K::Defaults::Zero)); });
+
+  auto spawnerField = [](auto read) {
+    return [read] {
+      PlayersSpawner* s = PlayersSpawner::Instance();
+      return s ? Json(read(*s)) : Json(nullptr);
+    };
+  };
+  console.AddStateField("platform", spawnerField([](PlayersSpawner& s) { return s.currentPlatform; }));
+  console.AddStateField("bots", spawnerField([](PlayersSpawner& s) { return s.numEnemies; }));
+  console.AddStateField("fallen", spawnerField([](PlayersSpawner& s) { return s.playersDead(); }));
+  console.AddStateField("inPlay", spawnerField([](PlayersSpawner& s) {
+    int n = 0;
+    for (auto& h : s.players) n += h ? 1 : 0;
+    return n;
+  }));
 
   static const std::map<std::string, void (*)(GameManager&)> kOperations = {
       {"play", [](GameManager& gm) { gm.Play(); }},

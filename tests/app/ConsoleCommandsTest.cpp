@@ -142,10 +142,10 @@ TEST(Console, ASessionAnswersEveryCommandLineAndEndsAtQuit) {
   EXPECT_EQ(answers[2]["value"], 9) << "a Windows line end is not part of the value";
   EXPECT_EQ(answers[3]["ok"], false);
   EXPECT_EQ(answers[4]["coins"], 9);
-  EXPECT_EQ(answers[4]["frame"], 3);
+  EXPECT_EQ(answers[4]["frame"], 4);
   EXPECT_EQ(answers[5], Json({{"ok", true}}));
   EXPECT_TRUE(console.GetApp().QuitRequested());
-  EXPECT_EQ(console.GetApp().GetWorld().GetClock().FrameCount(), 3u) << "nothing runs after quit";
+  EXPECT_EQ(console.GetApp().GetWorld().GetClock().FrameCount(), 4u) << "nothing runs after quit";
 }
 
 TEST(Console, HelpListsEveryCommand) {

@@ -22,14 +22,14 @@ class ConsoleGame : public ::testing::Test {
 TEST_F(ConsoleGame, StepRunsTheFramesAskedFor) {
   Json one = console.Send("step");
   EXPECT_EQ(one["frames"], 1);
-  EXPECT_EQ(one["frame"], 1);
+  EXPECT_EQ(one["frame"], 2) << "the scene's first frame ran before the first command";
   Json ten = console.Send("step 10");
   EXPECT_EQ(ten["frames"], 10);
-  EXPECT_EQ(ten["frame"], 11);
-  EXPECT_NEAR(ten["realtime"].get<double>(), 11 * kFrame, 1e-9);
+  EXPECT_EQ(ten["frame"], 12);
+  EXPECT_NEAR(ten["realtime"].get<double>(), 12 * kFrame, 1e-9);
   Json none = console.Send("step 0");
   EXPECT_EQ(none["frames"], 0);
-  EXPECT_EQ(none["frame"], 11);
+  EXPECT_EQ(none["frame"], 12);
 }
 
 TEST_F(ConsoleGame, RunAdvancesGameTime) {
@@ -51,7 +51,7 @@ TEST_F(ConsoleGame, RunWhileTheGameIsFrozenEndsAndSaysSo) {
   EXPECT_GT(answer["frames"].get<int>(), 0);
   EXPECT_LE(answer["frames"].get<int>(), 4 * 120 + 5)
       << "a frozen run stops after a bounded number of frames";
-  EXPECT_NEAR(answer["time"].get<double>(), kFrame, 1e-9) << "game time stood still";
+  EXPECT_NEAR(answer["time"].get<double>(), 2 * kFrame, 1e-9) << "game time stood still";
   EXPECT_GT(answer["realtime"].get<double>(), 2.0);
 }
 

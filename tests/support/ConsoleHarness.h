@@ -24,7 +24,7 @@ class ConsoleHarness {
 
   explicit ConsoleHarness(uint64_t seed = 1) : standIns_(ServiceOptions{}), game_(seed) {
     standIns_.Register(game_.GetWorld());
-    game_.Load();
+    game_.Boot();  // as the binary does: the first frame runs before the first command
     RegisterAllCommands(console_, game_.GetApp());
   }
 
