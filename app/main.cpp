@@ -3,6 +3,8 @@
 // runs the loop.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -10,6 +12,7 @@
 #include "app/ServiceStandIns.h"
 #include "app/automation/AutomationConsole.h"
 #include "app/automation/AllCommands.h"
+#include "app/autoplay/AutoplayRunner.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,8 @@ namespace {
 struct Options {
   bool headless = false;
   bool automation = false;
+  bool autoplay = false;
+  int matches = 1;
   std::string dataDir;
   uint64_t seed = 1;
   int frames = 600;
@@ -47,6 +52,13 @@ int RunHeadless(sf::App& app, int frames) {
   return 0;
 }
 
+int RunAutoplay(sf::App& app, int matches) {
+  app.Step();  // the scene's first frame: every object has started
+  sf::AutoplayRunner runner(app, std::cout, isatty(STDERR_FILENO) == 1);
+  runner.Run(matches);
+  return 0;
+}
+
 int RunAutomation(sf::App& app) {
   // The scene's first frame runs before the first command: every object has
   // started (listeners registered, the player's spinner placed) when the
@@ -70,6 +82,10 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", o.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/spinfall)")
       ->envname("SPINFALL_DATA_DIR");
   cli.add_option("--seed", o.seed, "Seed of the random generator: the same seed repeats a headless run");
+  cli.add_flag("--autoplay", o.autoplay,
+               "Headless: an autopilot plays matches; one line per match and a summary");
+  cli.add_option("--matches", o.matches, "With --autoplay: how many matches to play (default 1)")
+      ->check(CLI::Range(1, 1'000'000));
   cli.add_option("--frames", o.frames, "Headless without automation: frames to run before printing the result")
       ->check(CLI::Range(0, 100'000'000));
   cli.add_option("--log-level", o.logLevel, "debug, info, warn, error or off (default warn)")
@@ -83,14 +99,18 @@ int main(int argc, char** argv) {
   sf::Log::ParseLevel(o.logLevel, level);
   sf::Log::SetLevel(level);
 
-  if (o.automation) o.headless = true;
+  if (o.automation || o.autoplay) o.headless = true;
   if (!o.headless) {
+    // Without a window the game still shows what it is: one autopilot match.
     if (!DisplayAvailable()) {
-      std::cerr << "spinfall: no display found; running headless instead" << std::endl;
+      std::cerr << "spinfall: no display found; playing one headless autopilot match instead" << std::endl;
     } else {
-      std::cerr << "spinfall: this build has no window front-end yet; running headless" << std::endl;
+      std::cerr << "spinfall: this build has no window front-end yet; playing one headless autopilot match"
+                << std::endl;
     }
     o.headless = true;
+    o.autoplay = true;
+    o.matches = 1;
   }
 
   sf::AppConfig config;
@@ -110,7 +130,7 @@ int main(int argc, char** argv) {
   sf::RegisterScenes(app.GetWorld());
   app.Boot(sf::Scenes::Game);
 
-  int code = o.automation ? RunAutomation(app) : RunHeadless(app, o.frames);
+  int code = o.automation ? RunAutomation(app) : o.autoplay ? RunAutoplay(app, o.matches) : RunHeadless(app, o.frames);
   app.Shutdown();
   return code;
 }

@@ -10,4 +10,8 @@ target_include_directories(spinfall_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(SPINFALL_SANITIZE)
   target_compile_options(spinfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(spinfall_options INTERFACE -fsanitize=address,undefined)
+  # The sanitizers' instrumentation makes GCC's flow analysis report
+  # standard-library code (std::function inside std::regex) as maybe used
+  # uninitialised; the plain builds keep the warning.
+  target_compile_options(spinfall_options INTERFACE -Wno-maybe-uninitialized)
 endif()

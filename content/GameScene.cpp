@@ -3,23 +3,18 @@
 #include "content/arena/PlatformShapes.h"
 #include "content/assets/TextAssets.h"
 #include "content/prefabs/ArenaPrefabs.h"
+#include "content/prefabs/KillFeedPrefab.h"
 #include "content/prefabs/PlatformPrefab.h"
+#include "content/sounds/SoundClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/match/GameManager.h"
+#include "game/match/Joystick.h"
 #include "game/match/PlayersSpawner.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
 
 namespace sf {
-
-namespace {
-std::shared_ptr<const AudioClip> NamedClip(const char* name) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = name;
-  return clip;
-}
-}  // namespace
 
 void BuildGameScene(Scene& scene) {
   World& world = scene.GetWorld();
@@ -31,14 +26,21 @@ void BuildGameScene(Scene& scene) {
 
   Node& dropNode = managerNode.CreateChild("WaterDrop");
   auto& drop = dropNode.AddBehaviour<AudioSource>();
-  drop.clip = NamedClip("waterDrop");
+  drop.clip = WaterDropClip();
   manager.waterDrop = &drop;
 
   Node& winNode = managerNode.CreateChild("LevelWin");
   manager.levelWin = &winNode.AddBehaviour<AudioSource>();
-  manager.levelWinSounds = {NamedClip("levelWin1"), NamedClip("levelWin2"), NamedClip("levelWin3")};
+  manager.levelWinSounds = LevelWinClips();
 
   world.CreateNode("Console").AddBehaviour<Console>();
+
+  // The drag joystick: a finger's travel across the whole screen width moves its
+  // marker 12 m, so even a short drag points the spinner clearly.
+  Node& joystick = world.CreateNode("Joystick");
+  joystick.SetLocalScale({12, 12, 12});
+  joystick.AddBehaviour<Joystick>();
+  BuildKillFeed(world);
 
   MeshRenderer& water = BuildWater(world);
   auto& spawner = world.CreateNode("PlayersSpawner").AddBehaviour<PlayersSpawner>();

@@ -93,6 +93,7 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
     World& world = app.GetWorld();
     world.Scenes().LoadScene(world.Scenes().ActiveScene().BuildIndex());
     app.Step();  // the load happens at the end of this frame
+    app.Step();  // and the new scene's objects start in the next
     r["scene"] = world.Scenes().ActiveScene().Name();
     Timing(app, r);
   });

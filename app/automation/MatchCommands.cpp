@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/combat/SpinnerScript.h"
 #include "game/match/PlayersSpawner.h"
 
 namespace sf {
@@ -41,6 +42,41 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
     for (auto& h : s.players) n += h ? 1 : 0;
     return n;
   }));
+
+  console.AddStateField("spinners", [] {
+    Json list = Json::array();
+    PlayersSpawner* s = PlayersSpawner::Instance();
+    if (!s) return list;
+    auto inPlay = [s](Node* n) {
+      for (auto& h : s->players)
+        if (h.Get() == n) return true;
+      return false;
+    };
+    World& world = s->GetWorld();
+    for (SpinnerScript* spinner : world.FindBehaviours<SpinnerScript>()) {
+      Node& n = spinner->GetNode();
+      Vec3 p = n.Position();
+      list.push_back(Json{{"name", n.Name()},
+                          {"player", n.CompareTag(K::Tag::Player)},
+                          {"position", Json::array({p.x, p.y, p.z})},
+                          {"kills", spinner->countKill},
+                          {"alive", inPlay(&n)}});
+    }
+    return list;
+  });
+
+  console.Register("drag", "drag DX DY FRAMES", [&app](const CommandArgs& a, Json& r) {
+    double dx = a.Number(0, "DX", -1, 1), dy = a.Number(1, "DY", -1, 1);
+    long long frames = a.Integer(2, "FRAMES", 1, 100000);
+    Vec2 screen = app.GetInput().ScreenSize();
+    Vec2 from{screen.x * 0.5f, screen.y * 0.5f};
+    Vec2 to{from.x + static_cast<float>(dx) * screen.x, from.y + static_cast<float>(dy) * screen.y};
+    // A finger goes down mid-screen, travels (DX, DY) screen fractions over FRAMES frames and lifts.
+    app.Script().Drag(from, to, static_cast<size_t>(frames));
+    long long ran = 0;
+    for (; ran < frames + 2 && !app.QuitRequested(); ++ran) app.Step();
+    r["frames"] = ran;
+  });
 
   static const std::map<std::string, void (*)(GameManager&)> kOperations = {
       {"play", [](GameManager& gm) { gm.Play(); }},

@@ -110,6 +110,19 @@ Mesh Disc(float radius, int segments) {
   return b.mesh;
 }
 
+Mesh Rotated(Mesh mesh, Quat rotation) {
+  for (Vec3& p : mesh.positions) p = rotation * p;
+  for (Vec3& n : mesh.normals) n = rotation * n;
+  return mesh;
+}
+
+Mesh Scaled(Mesh mesh, Vec3 scale) {
+  for (Vec3& p : mesh.positions) p = sf::Scale(p, scale);
+  Vec3 inverse{1 / scale.x, 1 / scale.y, 1 / scale.z};
+  for (Vec3& n : mesh.normals) n = sf::Scale(n, inverse).Normalized();
+  return mesh;
+}
+
 Mesh Translated(Mesh mesh, Vec3 offset) {
   for (Vec3& p : mesh.positions) p += offset;
   return mesh;

@@ -15,6 +15,10 @@ Mesh Cone(float radius, float height, int segments = 24);
 Mesh Sphere(float radius, int rings = 12, int segments = 24);
 /// A flat disc facing +Y at y = 0.
 Mesh Disc(float radius, int segments = 48);
+/// Turns every vertex (and normal) of `mesh` by `rotation` about the origin.
+Mesh Rotated(Mesh mesh, Quat rotation);
+/// Scales every vertex of `mesh` per axis (normals re-normalised).
+Mesh Scaled(Mesh mesh, Vec3 scale);
 /// Moves every vertex of `mesh` by `offset`.
 Mesh Translated(Mesh mesh, Vec3 offset);
 /// Appends `part` to `into` as a new sub-mesh (a new material slot).

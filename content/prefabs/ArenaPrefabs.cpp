@@ -1,7 +1,16 @@
 #include "content/prefabs/ArenaPrefabs.h"
 
+#include <cmath>
+
 #include "content/assets/TextAssets.h"
 #include "content/meshes/Primitives.h"
+#include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/SkinBodies.h"
+#include "content/sounds/SoundClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,50 +26,77 @@
 namespace sf {
 
 namespace {
-constexpr float kSpinnerRadius = 0.6f;
-constexpr float kSpinnerHeight = 0.6f;
+constexpr float kSpinnerRadius = 0.5f;   // the live collider: a ball (cheap contacts, smooth pushes)
 constexpr float kSpinnerMass = 1.0f;
+constexpr float kSpinnerDrag = 1.0f;
 constexpr float kEffectLifetime = 1.5f;
 
 MeshPtr Shared(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
 
-MeshPtr SpinnerBody() {
+MeshPtr CrownMesh() {
   static MeshPtr mesh = [] {
-    Mesh body = primitives::Cylinder(kSpinnerRadius, kSpinnerHeight * 0.6f);
-    primitives::AppendAsSubmesh(body, primitives::Translated(primitives::Cylinder(kSpinnerRadius * 1.1f, 0.08f),
-                                                             {0, kSpinnerHeight * 0.3f, 0}));
-    primitives::AppendAsSubmesh(body, primitives::Translated(primitives::Cone(kSpinnerRadius * 0.3f, -0.3f),
-                                                             {0, -kSpinnerHeight * 0.3f, 0}));
-    body.name = "spinner";
-    return Shared(std::move(body));
+    Mesh crown = primitives::Cylinder(0.35f, 0.2f, 20);
+    for (int i = 0; i < 5; ++i) {
+      float a = 72.0f * static_cast<float>(i) * kDegToRad;
+      primitives::AppendAsSubmesh(crown, primitives::Translated(primitives::Cone(0.09f, 0.3f, 8),
+                                                                {0.28f * std::cos(a), 0.1f, 0.28f * std::sin(a)}));
+    }
+    return Shared(std::move(crown));
   }();
   return mesh;
 }
 
-/// The spinning body every spinner shares: root rigid body, live collider child, model child.
-Node& SpinnerRoot(Node& root, const char* tag) {
+/// The parts every spinner has: root rigid body and sound, the live collider,
+/// the rig for the body model, the crown, the trail and three fire trails.
+void SpinnerBody(Node& root, const char* tag) {
+  root.SetTag(tag);
+  root.SetLayer(Layers::Spinner);
   auto& body = root.AddBehaviour<Rigidbody>();
   body.mass = kSpinnerMass;
-  body.drag = 0.5f;
+  body.drag = kSpinnerDrag;
   body.constraints = RigidbodyConstraints::FreezeRotation;
+  root.AddBehaviour<AudioSource>().clip = ImpactClip();
+
   Node& collider = root.CreateChild("Collider");
   collider.SetTag(tag);
   collider.SetLayer(Layers::Spinner);
-  auto& cylinder = collider.AddBehaviour<CylinderCollider>();
-  cylinder.radius = kSpinnerRadius;
-  cylinder.height = kSpinnerHeight;
-  Node& model = root.CreateChild("SpinnerRig").CreateChild("Body");
-  auto& renderer = model.AddBehaviour<MeshRenderer>();
-  renderer.mesh = SpinnerBody();
-  renderer.materials.resize(3);
-  root.SetTag(tag);
-  root.SetLayer(Layers::Spinner);
-  return collider;
+  collider.AddBehaviour<SphereCollider>().radius = kSpinnerRadius;
+
+  root.CreateChild("SpinnerRig");
+  Node& crown = root.CreateChild("Crown");
+  crown.SetLocalPosition({0, 0.75f, 0});
+  auto& crownRenderer = crown.AddBehaviour<MeshRenderer>();
+  crownRenderer.mesh = CrownMesh();
+  crownRenderer.materials.assign(crownRenderer.mesh->SubmeshCount(), Material{Color{1.0f, 0.82f, 0.2f, 1}});
+  crown.SetActive(false);
+
+  auto& trail = root.CreateChild("Trail").AddBehaviour<TrailRenderer>();
+  trail.startWidth = kSpinnerRadius * 1.4f;
+  for (const char* name : {"FireTrail01", "FireTrail02", "FireTrail03"}) {
+    Node& fire = root.CreateChild(name);
+    fire.SetLocalPosition({0, -0.2f, 0});
+    auto& particles = fire.AddBehaviour<ParticleSystem>();
+    particles.loop = true;
+    particles.emissionRate = name[9] == '3' ? 90 : 45;
+    particles.startSize = name[9] == '3' ? 0.45f : 0.3f;
+  }
+}
+
+template <class Script>
+void SpinnerEffects(Script& script) {
+  script.gfxs = MakeSkinBodies();
+  script.splashEffect = effects::Splash();
+  script.explosionEffectPrefab = effects::ImpactBurst();
+  script.explodePrefab = effects::Explosion();
+  script.sizeIncreaseEffectPrefab = effects::SizeIncrease();
 }
 
 /// An effect that plays and then removes itself.
 Prefab Effect(const char* name) {
-  return Prefab{name, [](Node& root) { root.GetWorld().Destroy(&root, kEffectLifetime); }};
+  return Prefab{name, [](Node& root) {
+                  effects::Burst(root, {1.0f, 0.5f, 0.15f, 1}, 0.4f, 160, 5, 0.45f);
+                  root.GetWorld().Destroy(&root, kEffectLifetime);
+                }};
 }
 
 Prefab CounterDisplay() {
@@ -110,20 +146,24 @@ Prefab Decoration(const char* name, Mesh mesh) {
 
 Prefab MakePlayerPrefab() {
   return Prefab{"Player", [](Node& root) {
-                  SpinnerRoot(root, K::Tag::Player);
-                  root.AddBehaviour<PlayerScript>();
+                  SpinnerBody(root, K::Tag::Player);
+                  auto& script = root.AddBehaviour<PlayerScript>();
+                  SpinnerEffects(script);
+                  script.winEffectPrefab = effects::WinCelebration();
+                  script.addPointTextPrefab = effects::PlusText();
                 }};
 }
 
 Prefab MakeEnemyPrefab() {
   return Prefab{"Enemy", [](Node& root) {
-                  SpinnerRoot(root, K::Tag::Enemy);
+                  SpinnerBody(root, K::Tag::Enemy);
                   auto& agent = root.AddBehaviour<NavMeshAgent>();
                   agent.radius = kSpinnerRadius;
+                  agent.height = 1.0f;
                   Node& label = root.CreateChild("Label");
                   label.SetLocalPosition({0, 1.4f, 0});
-                  label.AddBehaviour<TextLabel>();
-                  root.AddBehaviour<EnemyScript>();
+                  label.AddBehaviour<TextLabel>().fontSize = 0.5f;
+                  SpinnerEffects(root.AddBehaviour<EnemyScript>());
                 }};
 }
 

@@ -11,7 +11,7 @@
 namespace sf {
 
 /// Height of the spawn and wander points above the top, in the shape's unit space (z).
-inline constexpr float kPointHeight = 0.13f;
+inline constexpr float kPointHeight = 0.22f;
 
 /// The platform template of shape `index` of the arena table; the shape is built when the
 /// template is first instantiated.

@@ -1,42 +1,89 @@
-// PlayerScript: the player's spinner. This first version carries what the
-// match set-up relies on: the death and revive notifications, the fall test
-// once play has started, the revive, and the skin change; steering, impacts,
-// kills and growth come with the full spinner.
+// PlayerScript: the player's spinner. The drag joystick turns it towards the
+// finger and it drives forward with a capped speed; contacts with bots and
+// hazards open a short impact window in which it is pushed instead of driven;
+// the bot that touched it last is remembered for 2 s so a fall can be
+// credited; each kill it is credited with makes it bigger, stronger and
+// faster. It detects its own fall, runs the death, win and revive sequences,
+// swaps its body model when the player picks a skin, and tells the spawner
+// (OnDie, OnRevive), the game manager, the screens and the camera.
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include <string>
+
 #include "engine/core/EventList.h"
 #include "engine/core/Math.h"
+#include "game/combat/SpinnerScript.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SpinnerPalettes.h"
 
 namespace sf {
 
-class PlayerScript final : public Behaviour, public RevivablePlayer {
- public:
-  EventList<Node*> OnDie;
-  EventList<Node*> OnRevive;
-  bool canMove = false;
-  Vec3 spawnPoint;
-  int gfxIndex = -1;
-  int skinBodies = 12;
+class EnemyScript;
 
-  /// Shows skin `index` (its palette from the spawner).
+class PlayerScript final : public SpinnerScript, public RevivablePlayer {
+ public:
+  static constexpr float kFallDepth = 0.1f;  ///< below the spawn height: off the platform
+  static constexpr float kBackThreshold = -0.6f;
+  static constexpr float kPushStepPerKill = -0.15f;
+  static constexpr float kGrowthStrong = 50.0f;
+  static constexpr float kGrowthSpeed = 0.4f;
+  static constexpr float kReviveWait = 3.0f;  // real time
+  static constexpr float kCrownScale = 0.8f;
+  static constexpr float kCrownTime = 0.5f;
+  /// After play starts the body drops from where it waited onto the platform; its fall
+  /// reference is taken again once it has settled there.
+  static constexpr float kSettleTime = 0.4f;
+  static constexpr const char* kSettle = "SettleSpawnHeight";
+
+  PlayerScript();
+
+  EventList<Node*> OnRevive;
+  std::string lastEnemyName;  ///< the bot that touched this spinner within the last 2 s, "" when none
+  Handle<EnemyScript> lastEnemy;
+  bool canMove = true;  ///< driving and the fall test are active
+  int fakeKill = 0;     ///< kill units inherited from victims
+  Vec3 spawnPoint;
+  Quat initialRotation;
+  Prefab winEffectPrefab, addPointTextPrefab;
+  float boostPower = 1000;
+  Palette colors;
+  bool isPressed = false;
+
+  /// Shows skin `index`, painted with one of the player's palettes of that skin.
   void ChangeGfx(int index);
-  /// The number of skin bodies the spinner can show.
-  int NumGfx() const { return skinBodies; }
+  /// The number of skins the spinner can show.
+  int NumGfx() const { return static_cast<int>(gfxs.size()); }
+  /// Growth after a kill; `value` is the victim's own kill count.
+  void IncreaseStrong(int value);
+  void Explode() override;
   void Revive();
   void RevivePlayer() override { Revive(); }
+  /// The joystick's drag handler: turns the spinner to look at `mover` (and lets it move once play started).
+  void Steer(Node& mover);
+  void BoostPlayer(float valueBoost);
+  void BoostSpeed();
+  void StopMove();
 
   void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void OnCollisionEnter(const Collision& collision) override;
 
  private:
   void GameStateChanged(GameState state);
+  void ReadPress();
+  void HitByBot(const Collision& collision, Node& bot);
   void Fall();
+  void Die();
+  void ReportDeath();
+  void Won();
+  void ShowPointText(int value);
+  Node* MainCamera() const;
   bool dead_ = false;
+  bool settled_ = false;  // the fall reference is the height the body rests at
+  RoutineHandle reviveWait_;
 };
 
 }  // namespace sf

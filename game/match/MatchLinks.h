@@ -30,6 +30,7 @@ class MatchScreens {
   virtual void ShowKills(int count) = 0;    ///< show the running kill count
   virtual void ShowResumeTimer() = 0;       ///< the countdown shown after focus returns
   virtual void MarkReviveUsed() = 0;
+  virtual void ShowKilledBy(const std::string& killerName) = 0;  ///< who knocked the player out
 };
 
 class ConsentDialog {
@@ -90,6 +91,8 @@ class MatchCamera {
   virtual void FollowPlayer(Node& player) = 0;
   virtual void ShakeLong() = 0;  ///< a hazard armed
   virtual void ShakeHard() = 0;  ///< a blast
+  virtual void Shake() = 0;      ///< a heavy impact
+  virtual void ZoomOut(int value) = 0;  ///< the player grew after a kill worth `value`
 };
 
 /// The drag joystick, told which spinner it steers.

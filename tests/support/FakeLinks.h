@@ -26,6 +26,7 @@ class FakeScreens final : public Provided<MatchScreens> {
   void ShowKills(int count) override { calls.push_back("Kills " + std::to_string(count)); }
   void ShowResumeTimer() override { calls.push_back("ShowTimer"); }
   void MarkReviveUsed() override { calls.push_back("ReviveUsed"); }
+  void ShowKilledBy(const std::string& killer) override { calls.push_back("KilledBy " + killer); }
 };
 
 class FakeConsent final : public Provided<ConsentDialog> {

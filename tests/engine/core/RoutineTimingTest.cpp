@@ -114,6 +114,7 @@ TEST_F(RoutineTiming, WaitsLastTheFramesTheRunnerPromises) {
       world.GetClock().SetTimeScale(1);
     }
   }
+  host.SetHook(nullptr);  // the hook reads locals of this test; the host outlives them
 }
 
 TEST_F(RoutineTiming, ReviveRunsAGameTimeAndARealTimeDelaySideBySide) {

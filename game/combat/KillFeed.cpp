@@ -1,0 +1,54 @@
+#include "game/combat/KillFeed.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "game/combat/KillFeedRow.h"
+
+namespace sf {
+
+void KillFeed::Awake() { instance = this; }
+
+void KillFeed::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void KillFeed::Kill(Color byColor, const std::string& by, Color toColor, const std::string& to, bool mine,
+                    bool meDead) {
+  KillFeed* feed = Instance();
+  if (!feed) {
+    Log::Debugf("Kill feed: no feed in this scene for '{}' killed '{}'", by, to);
+    return;
+  }
+  if (!feed->killFeedPrefab.build) {
+    Log::Warn("Kill feed: no row template set; the kill is not shown");
+    return;
+  }
+  Node* parent = feed->canvas.Get();
+  if (!parent) parent = &feed->GetNode();
+  World& world = feed->GetWorld();
+  Node& rowNode = world.Instantiate(feed->killFeedPrefab, parent);
+  rowNode.SetLocalScale(Vec3::One());
+  KillFeedRow* row = rowNode.GetBehaviour<KillFeedRow>();
+  if (!row) {
+    Log::Warnf("Kill feed: the row template '{}' has no KillFeedRow; the kill is not shown", feed->killFeedPrefab.name);
+    world.Destroy(&rowNode);
+    return;
+  }
+  row->anchoredPosition = Vec2{0, static_cast<float>(feed->posY)};
+  row->name01 = by;
+  row->byColor = byColor;
+  row->name02 = to;
+  row->toColor = toColor;
+  row->mine = mine;
+  row->meDead = meDead;
+  feed->posY -= static_cast<int>(KillFeedRow::kSlotHeight);
+}
+
+void KillFeed::RowCleared() {
+  KillFeed* feed = Instance();
+  if (!feed) return;
+  feed->posY += static_cast<int>(KillFeedRow::kSlotHeight);
+  feed->OnPosChanged.Invoke();
+}
+
+}  // namespace sf
