@@ -1,6 +1,9 @@
 #include "app/autoplay/Autopilot.h"
 
 #include "engine/app/App.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/combat/ArenaSurface.h"
+#include "game/combat/Layers.h"
 #include "game/combat/EnemyScript.h"
 #include "game/match/GameManager.h"
 #include "game/match/PlayersSpawner.h"
@@ -9,9 +12,36 @@ namespace sf {
 
 namespace {
 constexpr float kDeflection = 0.08f;    // screen fractions the finger keeps from where it went down
-constexpr float kSafeRim = 0.62f;       // of the platform radius: beyond it, head back in
+constexpr float kSafeRim = 0.8f;        // of the platform radius: beyond it, head back in
 constexpr int kRetargetFrames = 20;     // a third of a second between choices of prey
+constexpr float kPushThrough = 1.0f;    // metres beyond the prey
 }  // namespace
+
+namespace {
+/// True when the straight way from `from` to `to` crosses a hole of the arena.
+bool CrossesHole(App& app, Vec3 from, Vec3 to) {
+  Vec3 d = to - from;
+  float length = d.Length();
+  if (length < 1e-4f) return false;
+  return app.Physics().Raycast(from, d / length, length, Layers::Mask(Layers::Hole), nullptr);
+}
+}  // namespace
+
+Vec3 Autopilot::FirstCorner(Node& platform, Vec3 from, Vec3 to) {
+  Node* surfaceNode = platform.Find("NavSurface");
+  ArenaSurface* surface = surfaceNode ? surfaceNode->GetBehaviour<ArenaSurface>() : nullptr;
+  auto mesh = surface ? surface->Mesh() : nullptr;
+  if (!mesh) return to;
+  NavPath path;
+  mesh->FindPath(surfaceNode->InverseTransformPoint(from), surfaceNode->InverseTransformPoint(to), path);
+  for (const Vec3& corner : path.corners) {
+    Vec3 world = surfaceNode->TransformPoint(corner);
+    Vec3 flat = world - from;
+    flat.y = 0;
+    if (flat.Length() > 0.8f) return world;
+  }
+  return to;
+}
 
 Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home) {
   Vec3 fromCentre = player - centre;
@@ -22,14 +52,15 @@ Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home) 
   float best = 1e9f;
   Vec3 goal = home;
   for (EnemyScript* bot : app_.GetWorld().FindBehaviours<EnemyScript>()) {
+    if (bot->Dead()) continue;
     Vec3 p = bot->GetNode().Position();
     float d = Distance(p, player);
-    // Only prey that stands on the platform: a chase off the edge ends in the water.
-    Vec3 off = p - centre;
-    off.y = 0;
-    if (d < best && off.Length() < kSafeRim * platformRadius) {
+    if (d < best) {
       best = d;
-      goal = p;
+      // Aim a little beyond the bot, away from the middle: the hit pushes it outwards.
+      Vec3 out = p - centre;
+      out.y = 0;
+      goal = p + out.Normalized() * kPushThrough;
     }
   }
   goal_ = goal;
@@ -57,7 +88,10 @@ void Autopilot::Steer() {
   // Home is the player's spawn point: always on solid ground (the middle may be a hole).
   Node* spawns = spawner->spawnPoints.Get();
   Vec3 home = spawns && spawns->ChildCount() > 0 ? spawns->GetChild(0)->Position() : centre;
-  Vec3 toGoal = Goal(player->Position(), radius, centre, home) - player->Position();
+  Vec3 goal = Goal(player->Position(), radius, centre, home);
+  // Around the holes: steer to the first corner of the navmesh path when the straight way crosses one.
+  if (CrossesHole(app_, player->Position(), goal)) goal = FirstCorner(*platform, player->Position(), goal);
+  Vec3 toGoal = goal - player->Position();
   toGoal.y = 0;
   Vec3 d = toGoal.Normalized();
   // Screen right moves the marker along world +X, screen up along world +Z.

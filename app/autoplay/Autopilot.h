@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
 
 namespace sf {
 
@@ -21,6 +22,8 @@ class Autopilot {
 
  private:
   Vec3 Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home);
+  /// The first corner of the navmesh path from `from` to `to` that is not where the spinner is.
+  Vec3 FirstCorner(Node& platform, Vec3 from, Vec3 to);
   App& app_;
   bool pressed_ = false;
   Vec2 pressAt_;
