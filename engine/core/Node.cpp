@@ -154,6 +154,11 @@ bool Node::IsChildOf(const Node& ancestor) const {
   return false;
 }
 
+void Node::CollectSubtree(std::vector<Node*>& out) {
+  out.push_back(this);
+  for (auto& c : children_) c->CollectSubtree(out);
+}
+
 Node& Node::CreateChild(std::string name) { return world_->CreateNode(std::move(name), this); }
 
 Vec3 Node::TransformPoint(Vec3 local) const {

@@ -58,6 +58,8 @@ class Node final : public Object {
   size_t SiblingIndex() const;
   void SetSiblingIndex(size_t index);
   bool IsChildOf(const Node& ancestor) const;
+  /// Appends this node and every node below it, depth first, parents before children.
+  void CollectSubtree(std::vector<Node*>& out);
   Node& CreateChild(std::string name);
 
   // Transform

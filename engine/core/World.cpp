@@ -6,13 +6,6 @@
 
 namespace sf {
 
-namespace {
-void CollectSubtree(Node& node, std::vector<Node*>& nodes) {
-  nodes.push_back(&node);
-  for (auto& c : node.Children()) CollectSubtree(*c, nodes);
-}
-}  // namespace
-
 World::World() : scenes_(std::make_unique<SceneManager>(*this)) {}
 
 World::~World() {
@@ -61,7 +54,7 @@ void World::Destroy(Object* object, float delay) {
     object->MarkDestroying();
     if (auto* node = dynamic_cast<Node*>(object)) {
       std::vector<Node*> nodes;
-      CollectSubtree(*node, nodes);
+      node->CollectSubtree(nodes);
       for (Node* n : nodes) {
         n->MarkDestroying();
         for (auto& b : n->behaviours_) b->MarkDestroying();
@@ -232,7 +225,7 @@ void World::CallOnDestroy(Behaviour& b) {
 
 void World::DestroyNodeTree(Node& node) {
   std::vector<Node*> nodes;
-  CollectSubtree(node, nodes);
+  node.CollectSubtree(nodes);
   std::vector<ObjectId> behaviourIds;
   for (Node* n : nodes) {
     n->MarkDestroying();

@@ -7,16 +7,12 @@ namespace sf {
 
 namespace {
 constexpr int kMaxRedraws = 3;
-
-void CollectSubtree(Node& node, std::vector<Handle<Node>>& out) {
-  out.emplace_back(&node);
-  for (auto& c : node.Children()) CollectSubtree(*c, out);
-}
 }  // namespace
 
 void FakeTargets::Awake() {
-  targets.clear();
-  CollectSubtree(GetNode(), targets);
+  std::vector<Node*> nodes;
+  GetNode().CollectSubtree(nodes);
+  targets.assign(nodes.begin(), nodes.end());
   // The first cycle is filled when the container is made and still holds the container itself.
   randomPoints = targets;
 }
