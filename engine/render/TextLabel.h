@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/render/Image.h"
 
 namespace sf {
 
@@ -15,6 +16,8 @@ class TextLabel : public Behaviour {
   Color color = Color::White();
   float fontSize = 1;
   bool billboard = true;  ///< turns to face the camera
+  /// The sprites <sprite=N> refers to (the flag set on bot labels); none shows no sprite.
+  SpriteSetPtr sprites;
 };
 
 }  // namespace sf
