@@ -27,7 +27,7 @@ namespace sf {
 
 namespace {
 constexpr float kSpinnerRadius = 0.5f;   // the live collider: a ball (cheap contacts, smooth pushes)
-constexpr float kSpinnerMass = 1.0f;
+constexpr float kSpinnerMass = 3.0f;
 constexpr float kSpinnerDrag = 1.0f;
 constexpr float kEffectLifetime = 1.5f;
 

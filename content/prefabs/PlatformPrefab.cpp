@@ -29,16 +29,18 @@ struct ShapeResources {
   std::shared_ptr<const TriangleMesh> collision;
 };
 
+Vec3 Raised(Vec3 v) { return {v.x, v.y, v.z + kTopHeight}; }
+
 void Append(Mesh& mesh, size_t submesh, const PlatformMesh& part) {
   uint32_t base = static_cast<uint32_t>(mesh.positions.size());
-  mesh.positions.insert(mesh.positions.end(), part.vertices.begin(), part.vertices.end());
+  for (const Vec3& v : part.vertices) mesh.positions.push_back(Raised(v));
   mesh.normals.insert(mesh.normals.end(), part.normals.begin(), part.normals.end());
   for (uint32_t i : part.indices) mesh.submeshes[submesh].push_back(base + i);
 }
 
 void Append(TriangleMesh& mesh, const PlatformMesh& part) {
   uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
-  mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
+  for (const Vec3& v : part.vertices) mesh.vertices.push_back(Raised(v));
   for (uint32_t i : part.indices) mesh.indices.push_back(base + i);
 }
 
@@ -63,7 +65,7 @@ const ShapeResources& ResourcesOf(const PlatformShape& shape) {
 NavMeshSource NavSourceOf(const PlatformShape& shape) {
   NavMeshSource source;
   source.key = shape.key;
-  for (const Vec3& v : shape.top.vertices) source.vertices.push_back({v.x, v.z, -v.y});
+  for (const Vec3& v : shape.top.vertices) source.vertices.push_back({v.x, v.z + kTopHeight, -v.y});
   for (uint32_t i : shape.top.indices) source.indices.push_back(static_cast<int>(i));
   return source;
 }
@@ -82,7 +84,7 @@ void BuildBorder(Node& root, float radius) {
     float angle = 360.0f * static_cast<float>(i) / kBorderSegments;
     float rad = angle * kDegToRad;
     Node& piece = Point(ring, "Border" + std::to_string(i),
-                        {radius * std::cos(rad), radius * std::sin(rad), kBorderHeight * 0.5f}, angle);
+                        {radius * std::cos(rad), radius * std::sin(rad), kTopHeight + kBorderHeight * 0.5f}, angle);
     piece.SetLayer(Layers::Border);
     auto& box = piece.AddBehaviour<BoxCollider>();
     box.size = {kBorderDepth, length, kBorderHeight};
@@ -100,8 +102,8 @@ void BuildHoles(Node& root, const PlatformShape& shape) {
       node.SetLayer(Layers::Hole);
       auto& hull = node.AddBehaviour<ConvexHullCollider>();
       for (const Vec2& p : piece.points) {
-        hull.points.push_back({p.x, p.y, hole.bottomZ});
-        hull.points.push_back({p.x, p.y, hole.topZ});
+        hull.points.push_back({p.x, p.y, kTopHeight + hole.bottomZ});
+        hull.points.push_back({p.x, p.y, kTopHeight + hole.topZ});
       }
       hull.isTrigger = true;
     }
@@ -124,12 +126,12 @@ Prefab MakePlatformPrefab(size_t index) {
                   Node& spawns = root.CreateChild("SpawnPoints");
                   for (size_t i = 0; i < s->spawnPoints.size(); ++i) {
                     Vec3 p = s->spawnPoints[i];
-                    Point(spawns, "Spawn" + std::to_string(i), {p.x, p.y, kPointHeight});
+                    Point(spawns, "Spawn" + std::to_string(i), {p.x, p.y, kTopHeight + kPointHeight});
                   }
                   Node& wander = root.CreateChild("WanderPoints");
                   for (size_t i = 0; i < s->wanderPoints.size(); ++i) {
                     Vec3 p = s->wanderPoints[i];
-                    Point(wander, "Wander" + std::to_string(i), {p.x, p.y, kPointHeight}).AddBehaviour<RandomPoint>();
+                    Point(wander, "Wander" + std::to_string(i), {p.x, p.y, kTopHeight + kPointHeight}).AddBehaviour<RandomPoint>();
                   }
                   wander.AddBehaviour<FakeTargets>();
                   if (!s->hurdlePoints.empty()) {
@@ -138,7 +140,7 @@ Prefab MakePlatformPrefab(size_t index) {
                       const PlatformPoint& p = s->hurdlePoints[i];
                       // The spawner uses this local rotation as the hazard's world
                       // rotation: a turn about the world's up axis.
-                      Point(hurdles, "Hurdle" + std::to_string(i), {p.position.x, p.position.y, 0})
+                      Point(hurdles, "Hurdle" + std::to_string(i), {p.position.x, p.position.y, kTopHeight})
                           .SetLocalRotation(Quat::AngleAxis(p.rotation, Vec3::Up()));
                     }
                   }
@@ -148,7 +150,7 @@ Prefab MakePlatformPrefab(size_t index) {
                       const PlatformPoint& p = s->envItemPoints[i];
                       // Items take the point's world rotation: undo the platform's tilt so
                       // they stand upright, turned about the up axis.
-                      Point(items, "Item" + std::to_string(i), {p.position.x, p.position.y, 0})
+                      Point(items, "Item" + std::to_string(i), {p.position.x, p.position.y, kTopHeight})
                           .SetLocalRotation(Quat::AngleAxis(90, Vec3::Right()) *
                                             Quat::AngleAxis(p.rotation, Vec3::Up()));
                     }

@@ -29,11 +29,13 @@ class ArenaFixture : public ::testing::Test {
     game.Boot();
   }
   PlayersSpawner& Spawner() { return *PlayersSpawner::Instance(); }
-  /// Presses play as the idle screen does (ready sequence and Play together) and runs until Start.
+  /// Presses play as the idle screen does (ready sequence and Play together) and runs until
+  /// the frame the match starts (the bots go live in that frame and have not driven yet).
   void PlayToStart() {
     GameManager::Tutorial();
     GameManager::Instance()->Play();
-    game.RunFor(2.4);
+    for (int frame = 0; frame < 300 && GameManager::GetGameState() != GameState::Start; ++frame) game.Step();
+    ASSERT_EQ(GameManager::GetGameState(), GameState::Start) << "the match never started";
   }
   std::vector<EnemyScript*> Bots() { return game.GetWorld().FindBehaviours<EnemyScript>(); }
   /// Drops a bot into the water; its fall test sees it on the next frame.

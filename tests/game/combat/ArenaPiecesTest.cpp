@@ -36,6 +36,7 @@ TEST_F(Arena, ThePlatformShrinksOnlyInPlayAndByTheFallenBots) {
   game.RunFor(1.0);
   EXPECT_EQ(PlatformNode().LocalScale(), start) << "not before play";
   PlayToStart();
+  for (EnemyScript* bot : Bots()) bot->alive = false;  // nobody pushes anybody off
   Vec3 atStart = PlatformNode().LocalScale();
   game.RunFor(1.0);
   EXPECT_EQ(PlatformNode().LocalScale(), atStart) << "no bot has fallen";

@@ -20,8 +20,8 @@ class PlayerSpinner : public SpinnerFixture {
     SpinnerFixture::SetUp();
     BootFull();
     PlayToStart();
-    game.RunFor(PlayerScript::kSettleTime);  // the player rests on the platform
     for (EnemyScript* bot : Bots()) bot->alive = false;  // the bots hold still
+    game.RunFor(PlayerScript::kSettleTime);  // the player rests on the platform
   }
   EnemyScript& Bot() { return *Bots().front(); }
   /// The player in mid-air at rest facing +Z, and the bot 3 m away on the side `offset` points to.
