@@ -5,20 +5,28 @@
 
 namespace sf {
 
-App::App(AppConfig config) : config_(std::move(config)) {
+App::App(AppConfig config, AppBackends backends) : config_(std::move(config)), backends_(std::move(backends)) {
   if (config_.dataDir.empty()) {
     store_ = std::make_unique<MemorySettingsStore>();
   } else {
     store_ = SettingsStore::Open(config_.dataDir / "progress.db");
   }
-  audio_ = std::make_unique<NullAudioDevice>();
+  if (!backends_.audio) backends_.audio = std::make_unique<NullAudioDevice>();
+  if (!backends_.renderer) backends_.renderer = std::make_unique<NullRenderer>();
+  audio_ = backends_.audio.get();
   platform_ = PlatformServices::MakeStandIns();
+  if (backends_.haptics) platform_.haptics = std::move(backends_.haptics);
+  if (backends_.display) {
+    int w = 0, h = 0;
+    backends_.display->DrawableSize(w, h);
+    if (w > 0 && h > 0) config_.screenWidth = static_cast<float>(w), config_.screenHeight = static_cast<float>(h);
+  }
   input_.SetScreenSize(config_.screenWidth, config_.screenHeight);
 
   world_ = std::make_unique<World>();
   world_->GetRandom().Seed(config_.seed);
   world_->SetService<SettingsStore>(store_.get());
-  world_->SetService<AudioDevice>(audio_.get());
+  world_->SetService<AudioDevice>(audio_);
   world_->SetService<Input>(&input_);
   world_->SetService<ScriptedInput>(&script_);
   world_->SetService<StoreReview>(platform_.storeReview.get());
@@ -35,6 +43,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
 App::~App() {
   Shutdown();
   world_.reset();  // scene objects go before the services they use
+  backends_.renderer.reset();  // GL objects go while the display's context lives
+  backends_.display.reset();
 }
 
 NavMeshCache& App::LaunchNavMeshes() {
@@ -47,10 +57,30 @@ void App::Boot(int firstScene) { world_->Scenes().LoadNow(firstScene); }
 void App::Step(double realSeconds) {
   if (realSeconds < 0) realSeconds = config_.fixedFrameTime;
   events_.clear();
-  source_->Poll(events_);
+  if (backends_.input) backends_.input->Poll(events_);
+  script_.Poll(events_);
+  if (backends_.display) {
+    int w = 0, h = 0;
+    backends_.display->DrawableSize(w, h);
+    Vec2 size = input_.ScreenSize();
+    if (w > 0 && h > 0 && (size.x != static_cast<float>(w) || size.y != static_cast<float>(h)))
+      input_.SetScreenSize(static_cast<float>(w), static_cast<float>(h));
+  }
   input_.BeginFrame(events_);
   world_->Frame(realSeconds);
   platform_.Pump();
+  Render();
+}
+
+bool App::Render(Image* capture) {
+  if (!backends_.display) return false;
+  int w = 0, h = 0;
+  backends_.display->DrawableSize(w, h);
+  if (w <= 0 || h <= 0) return false;  // minimised
+  backends_.renderer->Render(*world_, w, h);
+  bool read = capture == nullptr || backends_.renderer->ReadPixels(*capture);
+  backends_.display->Present();
+  return read;
 }
 
 int App::RunGameTime(double seconds, int maxFrames) {

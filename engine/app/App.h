@@ -2,9 +2,9 @@
 // It builds the world, the input state and its source, the settings store,
 // the audio device and the platform stand-ins, registers them with the world,
 // and steps frames in this order (docs/update-order.md):
-//   poll input events -> Input::BeginFrame -> World::Frame (Start, Update,
-//   routines, fixed steps, LateUpdate, tweens, destroys and loads) ->
-//   platform completions (Pump) -> render.
+//   poll input events (window, then script) -> Input::BeginFrame ->
+//   World::Frame (Start, Update, routines, fixed steps, LateUpdate, tweens,
+//   destroys and loads) -> platform completions (Pump) -> render -> present.
 // Headless apps advance a fixed frame time (1/60 s), so a seeded run repeats
 // exactly; focus changes and quit requests come from the window or a script.
 #pragma once
@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/app/AppBackends.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -36,7 +37,8 @@ struct AppConfig {
 
 class App {
  public:
-  explicit App(AppConfig config);
+  /// Backends left empty get their null (headless) stand-ins.
+  explicit App(AppConfig config, AppBackends backends = {});
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -47,6 +49,13 @@ class App {
   SettingsStore& Store() { return *store_; }
   PlatformServices& Platform() { return platform_; }
   AudioDevice& Audio() { return *audio_; }
+  /// The renderer (a NullRenderer when headless).
+  Renderer& GetRenderer() { return *backends_.renderer; }
+  /// True when frames are drawn on a display (a window).
+  bool HasDisplay() const { return backends_.display != nullptr; }
+  /// Draws the current frame without stepping the game and presents it; with `capture`,
+  /// reads the frame back into it first. False when nothing could be drawn or read.
+  bool Render(Image* capture = nullptr);
   TweenManager& Tweens() { return tweens_; }
   PhysicsWorld& Physics() { return physics_; }
   NavMeshCache& NavMeshes() { return LaunchNavMeshes(); }
@@ -71,11 +80,11 @@ class App {
  private:
   AppConfig config_;
   std::unique_ptr<SettingsStore> store_;
-  std::unique_ptr<AudioDevice> audio_;
+  AppBackends backends_;
+  AudioDevice* audio_ = nullptr;
   PlatformServices platform_;
   Input input_;
   ScriptedInput script_;
-  InputSource* source_ = &script_;
   TweenManager tweens_;
   PhysicsWorld physics_;   // outlives the world: colliders leave it as their scene goes
   /// Advances the tweens in the world's late-frame step.
