@@ -21,15 +21,15 @@ run: build
 	./build/release/app/spinfall $(ARGS)
 
 test-release: build
-	ctest --preset release
+	scripts/with-display ctest --preset release
 
 test-asan: build-asan
-	ctest --preset asan
+	scripts/with-display ctest --preset asan
 
 test: test-release test-asan
 
 bench: build
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && scripts/with-display "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
 	rm -rf build
