@@ -159,7 +159,8 @@ void GameManager::DoGameOver() {
   if (Sound::soundOn) {
     Handle<AudioSource> drop = waterDrop;
     StartRoutine(Delay(kWaterDropDelay, [drop] {
-      if (auto* source = drop.Get()) source->Play();
+      // Sound switched off during the wait: the drop stays silent too.
+      if (auto* source = drop.Get(); source && Sound::soundOn) source->Play();
     }));
   }
   World& world = GetWorld();
