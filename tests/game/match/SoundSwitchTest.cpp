@@ -101,10 +101,10 @@ TEST_F(SoundSwitchDuringAFall, TurningTheSoundOffBeforeTheDropKeepsItSilent) {
   PlayerScript& p = *Spawner().playerSpawned->GetBehaviour<PlayerScript>();
   p.canMove = true;
   p.GetNode().SetPosition({60, p.GetNode().Position().y, 0});
-  game.RunFor(0.5);
+  for (int frame = 0; frame < 120 && GameManager::GetGameState() != GameState::Over; ++frame) game.Step();
   ASSERT_EQ(GameManager::GetGameState(), GameState::Over);
   Sound::soundOn = false;  // the player mutes while the spinner falls
-  game.RunFor(1.0);
+  game.RunFor(1.5);
   EXPECT_TRUE(static_cast<NullAudioDevice&>(game.GetApp().Audio()).Played().empty());
 }
 
