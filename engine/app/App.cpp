@@ -44,6 +44,7 @@ App::~App() {
   Shutdown();
   world_.reset();  // scene objects go before the services they use
   backends_.renderer.reset();  // GL objects go while the display's context lives
+  backends_.input.reset();     // the window's event source reads the window
   backends_.display.reset();
 }
 
