@@ -3,11 +3,14 @@
 #include "content/arena/PlatformShapes.h"
 #include "content/assets/TextAssets.h"
 #include "content/prefabs/ArenaPrefabs.h"
+#include "content/prefabs/CameraRigPrefab.h"
 #include "content/prefabs/KillFeedPrefab.h"
 #include "content/prefabs/PlatformPrefab.h"
 #include "content/sounds/SoundClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/render/WaterSurface.h"
+#include "game/camera/CameraControl.h"
 #include "game/match/GameManager.h"
 #include "game/match/Joystick.h"
 #include "game/match/PlayersSpawner.h"
@@ -43,6 +46,8 @@ void BuildGameScene(Scene& scene) {
   BuildKillFeed(world);
 
   MeshRenderer& water = BuildWater(world);
+  CameraControl& camera = BuildCameraRig(world);
+  camera.water = &water.GetNode().AddBehaviour<WaterSurface>();
   auto& spawner = world.CreateNode("PlayersSpawner").AddBehaviour<PlayersSpawner>();
   spawner.playerNamesText = std::string(PlayerNamesText());
   spawner.spinnerColorsText = std::string(SpinnerColorsText());
