@@ -5,6 +5,7 @@
 #include "app/automation/CoreCommands.h"
 #include "app/automation/MatchCommands.h"
 #include "app/automation/ServiceCommands.h"
+#include "app/automation/UiCommands.h"
 
 namespace sf {
 
@@ -12,6 +13,7 @@ inline void RegisterAllCommands(AutomationConsole& console, App& app) {
   RegisterCoreCommands(console, app);
   RegisterMatchCommands(console, app);
   RegisterServiceCommands(console, app);
+  RegisterUiCommands(console, app);
 }
 
 }  // namespace sf
