@@ -1,5 +1,11 @@
 // TextLabel: a text shown in the world on its node (a bot's name with its
 // flag, a hazard's counter), facing the camera. Rich text as the UI reads it.
+// The text is centred on the node; `fontSize` is the height of a line in
+// world units, times the node's scale. A billboard label turns to the camera;
+// otherwise it lies in its node's right/up plane and reads correctly to an
+// eye looking along the node's forward. Inline sprites keep their own colours
+// and take the alpha of the text around them. An outline of `outlineWidth`
+// (a share of the font size, at most about 0.12) rims each glyph.
 #pragma once
 
 #include <string>
@@ -18,6 +24,8 @@ class TextLabel : public Behaviour {
   bool billboard = true;  ///< turns to face the camera
   /// The sprites <sprite=N> refers to (the flag set on bot labels); none shows no sprite.
   SpriteSetPtr sprites;
+  float outlineWidth = 0;  ///< share of the font size; 0 draws no outline
+  Color outlineColor{0, 0, 0, 0.75f};
 };
 
 }  // namespace sf

@@ -1,5 +1,9 @@
 // TrailRenderer: a ribbon left behind a moving node, fading from its start
-// colour to its end colour over `time` seconds of its length.
+// colour to its end colour over `time` seconds of its length. The ribbon
+// turns its face to the camera and narrows from startWidth at the node to
+// endWidth at its tail. A point is laid down each time the node has moved
+// minVertexDistance; while not emitting no new points come and the ribbon
+// shrinks away as its points age.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +19,8 @@ class TrailRenderer : public Behaviour {
   float startWidth = 0.6f;  ///< world units
   float endWidth = 0.0f;
   bool emitting = true;
+  float minVertexDistance = 0.1f;  ///< world units between the ribbon's points
+  bool additive = false;           ///< glowing (added to what is behind) instead of alpha blended
 };
 
 }  // namespace sf

@@ -1,8 +1,9 @@
 // WaterSurface: marks its node's mesh as water. The renderer moves its
 // surface gently and tints it with the MeshRenderer's first material colour.
 // Two size settings shape the look: `waveSize` is the length of the swell in
-// world units and `rippleSize` the tiling of the fine ripples; the game's
-// camera sets both when a match begins.
+// world units and `rippleSize` the tiling of the fine ripples (their pattern
+// repeats about every rippleSize / 8 world units); the game's camera sets
+// both when a match begins.
 #pragma once
 
 #include "engine/core/Behaviour.h"
