@@ -21,6 +21,7 @@
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/ParticlePass.h"
 #include "engine/render/gl/TrailPass.h"
+#include "engine/render/gl/UiPass.h"
 #include "engine/render/gl/WaterPass.h"
 
 namespace sf {
@@ -62,7 +63,8 @@ GlRenderer::GlRenderer()
       shadowPass_(std::make_unique<ContactShadowPass>()),
       particlePass_(std::make_unique<ParticlePass>()),
       trailPass_(std::make_unique<TrailPass>()),
-      labelPass_(std::make_unique<LabelPass>()) {}
+      labelPass_(std::make_unique<LabelPass>()),
+      uiPass_(std::make_unique<UiPass>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -93,6 +95,8 @@ void GlRenderer::Render(World& world, int width, int height) {
   const Camera* camera = MainCamera(world);
   if (!camera) {
     Clear(SkyWithoutCamera());
+    uiPass_->Draw(world, width, height, stats_);
+    glUseProgram(0);
     meshes_->Collect();
     ReportGlErrors();
     return;
@@ -116,6 +120,7 @@ void GlRenderer::Render(World& world, int width, int height) {
   particlePass_->Draw(Enabled<ParticleSystem>(world), view, stats_);
   trailPass_->Draw(Enabled<TrailRenderer>(world), view, stats_);
   labelPass_->DrawLabels(Enabled<TextLabel>(world), view, stats_);
+  uiPass_->Draw(world, width, height, stats_);
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

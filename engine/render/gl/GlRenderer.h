@@ -1,9 +1,9 @@
 // GlRenderer: draws the world through its main camera with OpenGL 3.3 core
 // (the part OpenGL ES 3.0 shares). A frame clears to the camera's colour,
 // then draws the opaque meshes (lit by the scene's SceneLighting), the water,
-// the soft contact shadows, the particles, the trails and last the text
-// labels. With no main camera it clears to the sky colour and draws nothing
-// else. Behaviours that are disabled, or on inactive nodes, are not drawn.
+// the soft contact shadows, the particles, the trails, the text labels and
+// last the user interface of every canvas. With no main camera it clears to
+// the sky colour and draws only the user interface. Behaviours that are disabled, or on inactive nodes, are not drawn.
 // Colours come out as the game gives them (no gamma step).
 //
 // Create it, use it and destroy it with its GL context current. Meshes are
@@ -27,6 +27,7 @@ class MeshCache;
 class MeshPass;
 class ParticlePass;
 class TrailPass;
+class UiPass;
 class WaterPass;
 
 class GlRenderer final : public Renderer {
@@ -59,6 +60,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<ParticlePass> particlePass_;
   std::unique_ptr<TrailPass> trailPass_;
   std::unique_ptr<LabelPass> labelPass_;
+  std::unique_ptr<UiPass> uiPass_;
   RenderStats stats_;
   std::vector<unsigned> reportedErrors_;
   int width_ = 0, height_ = 0;  // of the last frame drawn; zero when there is none
