@@ -5,14 +5,19 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/DataFolder.h"
 #include "app/ServiceStandIns.h"
 #include "app/automation/AutomationConsole.h"
 #include "app/automation/AllCommands.h"
+#include "app/automation/ScreenshotCommand.h"
 #include "app/autoplay/AutoplayRunner.h"
+#include "app/desktop/DesktopBackends.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -32,7 +37,12 @@ struct Options {
   std::string logLevel = "warn";
   std::string remoteConfig;
   std::string analyticsLog;
+  std::string screenshot;
+  std::string script;
 };
+
+constexpr int kScreenshotFrames = 120;
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 bool DisplayAvailable() {
   const char* x = std::getenv("DISPLAY");
@@ -56,6 +66,43 @@ int RunAutoplay(sf::App& app, int matches) {
   app.Step();  // the scene's first frame: every object has started
   sf::AutoplayRunner runner(app, std::cout, isatty(STDERR_FILENO) == 1);
   runner.Run(matches);
+  return 0;
+}
+
+/// The window's loop: one frame per display refresh (vsync), at most 60 a second, in real time.
+int RunWindowed(sf::App& app) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!app.QuitRequested()) {
+    auto start = Clock::now();
+    app.Step(std::chrono::duration<double>(start - last).count());
+    last = start;
+    auto frameEnd = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);  // no vsync, or minimised
+  }
+  return 0;
+}
+
+/// Runs the automation script (answers on standard output), then `frames` frames, and writes a PNG.
+int RunScreenshot(sf::App& app, const Options& o, int frames) {
+  app.Step();
+  sf::AutomationConsole console;
+  sf::RegisterAllCommands(console, app);
+  sf::RegisterScreenshotCommand(console, app);
+  if (!o.script.empty()) {
+    std::ifstream script(o.script);
+    if (!script) {
+      std::cerr << "spinfall: cannot read the script " << o.script << std::endl;
+      return 1;
+    }
+    console.Run(script, std::cout);
+  }
+  for (int i = 0; i < frames && !app.QuitRequested(); ++i) app.Step();
+  std::string error;
+  if (!sf::TakeScreenshot(app, o.screenshot, &error)) {
+    std::cerr << "spinfall: " << error << std::endl;
+    return 1;
+  }
   return 0;
 }
 
@@ -91,6 +138,10 @@ int main(int argc, char** argv) {
   cli.add_option("--log-level", o.logLevel, "debug, info, warn, error or off (default warn)")
       ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}));
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote values the game fetches at start");
+  cli.add_option("--screenshot", o.screenshot,
+                 "Run windowed, optionally feed --script, render --frames frames (default 120) and write a PNG here");
+  cli.add_option("--script", o.script, "With --screenshot: automation commands to run first, one per line")
+      ->check(CLI::ExistingFile);
   cli.add_option("--analytics-log", o.analyticsLog,
                  "Where analytics events go: a file, or - for standard output (standard error with --automation); default analytics.jsonl in the data folder");
   CLI11_PARSE(cli, argc, argv);
@@ -99,18 +150,31 @@ int main(int argc, char** argv) {
   sf::Log::ParseLevel(o.logLevel, level);
   sf::Log::SetLevel(level);
 
+  bool screenshot = !o.screenshot.empty();
+  if (screenshot && (o.headless || o.automation || o.autoplay)) {
+    std::cerr << "spinfall: --screenshot needs a window; leave out --headless, --automation and --autoplay" << std::endl;
+    return 2;
+  }
   if (o.automation || o.autoplay) o.headless = true;
+  std::optional<sf::Desktop> desktop;
   if (!o.headless) {
-    // Without a window the game still shows what it is: one autopilot match.
-    if (!DisplayAvailable()) {
-      std::cerr << "spinfall: no display found; playing one headless autopilot match instead" << std::endl;
-    } else {
-      std::cerr << "spinfall: this build has no window front-end yet; playing one headless autopilot match"
-                << std::endl;
+    std::string error = "no display found";
+    if (DisplayAvailable()) {
+      sf::DesktopOptions window;
+      window.vsync = !screenshot;  // a screenshot run renders its frames as fast as it can
+      desktop = sf::OpenDesktop(window, &error);
     }
-    o.headless = true;
-    o.autoplay = true;
-    o.matches = 1;
+    if (!desktop) {
+      if (screenshot) {
+        std::cerr << "spinfall: cannot take a screenshot: " << error << std::endl;
+        return 1;
+      }
+      // Without a window the game still shows what it is: one autopilot match.
+      std::cerr << "spinfall: " << error << "; playing one headless autopilot match instead" << std::endl;
+      o.headless = true;
+      o.autoplay = true;
+      o.matches = 1;
+    }
   }
 
   sf::AppConfig config;
@@ -125,12 +189,20 @@ int main(int argc, char** argv) {
   services.dataFolder = config.dataDir;
   sf::ServiceStandIns standIns(services);  // outlives the app and its scenes
 
-  sf::App app(config);
+  sf::App app(config, desktop ? std::move(desktop->backends) : sf::AppBackends{});
+  if (desktop) sf::ConnectDesktop(*desktop, app);
   standIns.Register(app.GetWorld());
   sf::RegisterScenes(app.GetWorld());
   app.Boot(sf::Scenes::Game);
 
-  int code = o.automation ? RunAutomation(app) : o.autoplay ? RunAutoplay(app, o.matches) : RunHeadless(app, o.frames);
+  int code = 0;
+  if (screenshot) {
+    code = RunScreenshot(app, o, cli.count("--frames") > 0 ? o.frames : kScreenshotFrames);
+  } else if (desktop) {
+    code = RunWindowed(app);
+  } else {
+    code = o.automation ? RunAutomation(app) : o.autoplay ? RunAutoplay(app, o.matches) : RunHeadless(app, o.frames);
+  }
   app.Shutdown();
   return code;
 }

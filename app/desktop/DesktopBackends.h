@@ -1,0 +1,38 @@
+// DesktopBackends: opens what the window build runs on — the game window
+// with its GL 3.3 context, the GL renderer, the event source, the sound card
+// (silence with a log line when there is none) and gamepad rumble — and,
+// once the app exists, connects the window's focus, quit and resize to it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/AppBackends.h"
+
+namespace sf {
+
+class SdlEventSource;
+class SdlWindow;
+
+struct DesktopOptions {
+  bool hidden = false;  ///< screenshot runs and tests
+  bool vsync = true;
+  int width = 540, height = 960;
+};
+
+struct Desktop {
+  AppBackends backends;
+  SdlWindow* window = nullptr;        ///< owned by backends.display
+  SdlEventSource* events = nullptr;   ///< owned by backends.input
+};
+
+/// Opens the window and everything drawn or heard through it; nothing with the reason in
+/// *error when no window can be opened.
+std::optional<Desktop> OpenDesktop(const DesktopOptions& options, std::string* error);
+
+/// Hands the window's focus changes, quit requests and resizes to `app` (after the
+/// backends moved into it).
+void ConnectDesktop(const Desktop& desktop, App& app);
+
+}  // namespace sf
