@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/automation/AutomationConsole.h"
+#include "app/autoplay/Autopilot.h"
 #include "engine/app/App.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
@@ -76,6 +77,22 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
     long long ran = 0;
     for (; ran < frames + 2 && !app.QuitRequested(); ++ran) app.Step();
     r["frames"] = ran;
+  });
+
+  console.Register("pilot", "pilot SECONDS", [&app](const CommandArgs& a, Json& r) {
+    double seconds = a.Number(0, "SECONDS", 0, 3600);
+    // The autopilot's finger steers the player's spinner while the frames run, then lifts.
+    Autopilot pilot(app);
+    double end = app.GetWorld().GetClock().Time() + seconds - 1e-9;
+    long long frames = 0;
+    for (; app.GetWorld().GetClock().Time() < end && frames < 4 * 60 * 3600 && !app.QuitRequested(); ++frames) {
+      pilot.Steer();
+      app.Step();
+    }
+    pilot.Release();
+    app.Step();
+    r["frames"] = frames + 1;
+    r["state"] = std::string(GameStateName(GameManager::GetGameState()));
   });
 
   static const std::map<std::string, void (*)(GameManager&)> kOperations = {
