@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "content/meshes/Lathe.h"
+#include "content/meshes/ProfileRows.h"
+
 namespace sf::primitives {
 
 namespace {
@@ -82,20 +85,9 @@ Mesh Cone(float radius, float height, int segments) {
 }
 
 Mesh Sphere(float radius, int rings, int segments) {
-  Builder b;
-  for (int r = 0; r <= rings; ++r) {
-    float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
-    for (int s = 0; s <= segments; ++s) {
-      float theta = Angle(s, segments);
-      Vec3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
-      b.Vertex(n * radius, n);
-    }
-  }
-  auto at = [&](int r, int s) { return static_cast<uint32_t>(r * (segments + 1) + s); };
-  for (int r = 0; r < rings; ++r)
-    for (int s = 0; s < segments; ++s) b.Quad(at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
-  b.mesh.name = "sphere";
-  return b.mesh;
+  Mesh mesh = Lathe(Arc({0, 0}, {radius, radius}, -90, 90, rings), segments);
+  mesh.name = "sphere";
+  return mesh;
 }
 
 Mesh Disc(float radius, int segments) {
@@ -108,6 +100,18 @@ Mesh Disc(float radius, int segments) {
   }
   b.mesh.name = "disc";
   return b.mesh;
+}
+
+Mesh RadialGrid(float radius, int rings, int segments) {
+  // Outside in, so the lathe's faces look up.
+  std::vector<Vec2> profile;
+  for (int k = rings; k >= 0; --k) {
+    float t = static_cast<float>(k) / static_cast<float>(rings);
+    profile.push_back({radius * t * t, 0});
+  }
+  Mesh mesh = Lathe(profile, segments);
+  mesh.name = "radial grid";
+  return mesh;
 }
 
 Mesh Rotated(Mesh mesh, Quat rotation) {
@@ -126,6 +130,41 @@ Mesh Scaled(Mesh mesh, Vec3 scale) {
 Mesh Translated(Mesh mesh, Vec3 offset) {
   for (Vec3& p : mesh.positions) p += offset;
   return mesh;
+}
+
+Mesh Repeated(const Mesh& part, int count, float startDegrees) {
+  Mesh out;
+  out.name = part.name;
+  out.submeshes.emplace_back();
+  for (int i = 0; i < count; ++i) {
+    Quat turn = Quat::AngleAxis(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(count), Vec3::Up());
+    auto base = static_cast<uint32_t>(out.positions.size());
+    for (size_t v = 0; v < part.positions.size(); ++v) {
+      out.positions.push_back(turn * part.positions[v]);
+      out.normals.push_back(turn * part.normals[v]);
+    }
+    for (const auto& sub : part.submeshes)
+      for (uint32_t index : sub) out.submeshes[0].push_back(base + index);
+  }
+  return out;
+}
+
+Mesh Faceted(const Mesh& mesh) {
+  Mesh out;
+  out.name = mesh.name;
+  for (const auto& sub : mesh.submeshes) {
+    out.submeshes.emplace_back();
+    for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+      Vec3 a = mesh.positions[sub[t]], b = mesh.positions[sub[t + 1]], c = mesh.positions[sub[t + 2]];
+      Vec3 n = Cross(b - a, c - a).Normalized();
+      for (Vec3 p : {a, b, c}) {
+        out.submeshes.back().push_back(static_cast<uint32_t>(out.positions.size()));
+        out.positions.push_back(p);
+        out.normals.push_back(n);
+      }
+    }
+  }
+  return out;
 }
 
 void AppendAsSubmesh(Mesh& into, const Mesh& part) {

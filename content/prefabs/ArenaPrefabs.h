@@ -1,7 +1,8 @@
 // The templates the match set-up spawns besides the platforms: the player's
-// spinner and the bot (first versions with a body, a collider and a label),
-// the hazards with their counter display, blast and explosion, the
-// decorative items, and the water around the platform.
+// spinner and the bot (body rig, live collider, crown, trail, fire trails,
+// soft shadow; the bot's flag-and-name label), the hazards with their counter
+// display, blast and explosion, the decorative items floating off the rim,
+// and the water around the platform.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,7 @@ Prefab MakePlayerPrefab();
 Prefab MakeEnemyPrefab();
 /// Three hazards: a post, a turning paddle and a drum.
 std::vector<Prefab> MakeHurdlePrefabs();
-/// Three decorative items: a buoy, a palm and a rock.
+/// Five decorative items: a buoy, a palm, a rock, a lifebuoy and a lighthouse.
 std::vector<Prefab> MakeEnvItemPrefabs();
 /// The water surface, a wide disc below the platform.
 MeshRenderer& BuildWater(World& world);

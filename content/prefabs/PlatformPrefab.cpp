@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/arena/PlatformShapes.h"
+#include "content/meshes/PlatformModel.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexHullCollider.h"
@@ -31,13 +32,6 @@ struct ShapeResources {
 
 Vec3 Raised(Vec3 v) { return {v.x, v.y, v.z + kTopHeight}; }
 
-void Append(Mesh& mesh, size_t submesh, const PlatformMesh& part) {
-  uint32_t base = static_cast<uint32_t>(mesh.positions.size());
-  for (const Vec3& v : part.vertices) mesh.positions.push_back(Raised(v));
-  mesh.normals.insert(mesh.normals.end(), part.normals.begin(), part.normals.end());
-  for (uint32_t i : part.indices) mesh.submeshes[submesh].push_back(base + i);
-}
-
 void Append(TriangleMesh& mesh, const PlatformMesh& part) {
   uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
   for (const Vec3& v : part.vertices) mesh.vertices.push_back(Raised(v));
@@ -48,12 +42,7 @@ const ShapeResources& ResourcesOf(const PlatformShape& shape) {
   static std::map<std::string, ShapeResources> cache;
   auto it = cache.find(shape.key);
   if (it != cache.end()) return it->second;
-  auto render = std::make_shared<Mesh>();
-  render->name = "platform " + shape.key;
-  render->submeshes.resize(2);
-  Append(*render, 0, shape.top);
-  Append(*render, 1, shape.side);
-  Append(*render, 1, shape.bottom);
+  auto render = std::make_shared<const Mesh>(BuildPlatformModel(shape, kTopHeight));
   auto collision = std::make_shared<TriangleMesh>();
   Append(*collision, shape.top);
   Append(*collision, shape.side);
@@ -120,7 +109,8 @@ Prefab MakePlatformPrefab(size_t index) {
                   root.AddBehaviour<Platform>();
                   auto& renderer = root.AddBehaviour<MeshRenderer>();
                   renderer.mesh = resources.render;
-                  renderer.materials.resize(2);
+                  // The game colours both; the rounded lip and walls catch a little more light.
+                  renderer.materials = {Material{Color::White(), 0.25f, false}, Material{Color::White(), 0.45f, false}};
                   root.AddBehaviour<MeshCollider>().mesh = resources.collision;
 
                   Node& spawns = root.CreateChild("SpawnPoints");
