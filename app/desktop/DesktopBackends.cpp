@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopBackends.h"
 
 #include "app/desktop/SdlDisplay.h"
+#include "content/sprites/WindowIcon.h"
 #include "engine/audio/sdl/SdlMixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlEventSource.h"
@@ -22,6 +23,7 @@ std::optional<Desktop> OpenDesktop(const DesktopOptions& options, std::string* e
   windowOptions.vsync = options.vsync;
   std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowOptions, error);
   if (!window) return std::nullopt;
+  window->SetIcon(WindowIcon());
 
   auto renderer = std::make_unique<GlRenderer>();  // the window's context is current
 
