@@ -70,8 +70,10 @@ int RunAutoplay(sf::App& app, int matches) {
 }
 
 /// The window's loop: one frame per display refresh (vsync), at most 60 a second, in real time.
-int RunWindowed(sf::App& app) {
+int RunWindowed(sf::App& app, const sf::Desktop& desktop) {
   using Clock = std::chrono::steady_clock;
+  app.Step();
+  sf::OpenSound(desktop);  // the first frame is on screen: now the sound card
   auto last = Clock::now();
   while (!app.QuitRequested()) {
     auto start = Clock::now();
@@ -84,8 +86,9 @@ int RunWindowed(sf::App& app) {
 }
 
 /// Runs the automation script (answers on standard output), then `frames` frames, and writes a PNG.
-int RunScreenshot(sf::App& app, const Options& o, int frames) {
+int RunScreenshot(sf::App& app, const sf::Desktop& desktop, const Options& o, int frames) {
   app.Step();
+  sf::OpenSound(desktop);
   sf::AutomationConsole console;
   sf::RegisterAllCommands(console, app);
   sf::RegisterScreenshotCommand(console, app);
@@ -197,9 +200,9 @@ int main(int argc, char** argv) {
 
   int code = 0;
   if (screenshot) {
-    code = RunScreenshot(app, o, cli.count("--frames") > 0 ? o.frames : kScreenshotFrames);
+    code = RunScreenshot(app, *desktop, o, cli.count("--frames") > 0 ? o.frames : kScreenshotFrames);
   } else if (desktop) {
-    code = RunWindowed(app);
+    code = RunWindowed(app, *desktop);
   } else {
     code = o.automation ? RunAutomation(app) : o.autoplay ? RunAutoplay(app, o.matches) : RunHeadless(app, o.frames);
   }

@@ -2,6 +2,7 @@
 
 #include "app/desktop/SdlDisplay.h"
 #include "content/sprites/WindowIcon.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/sdl/SdlMixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlEventSource.h"
@@ -36,13 +37,20 @@ std::optional<Desktop> OpenDesktop(const DesktopOptions& options, std::string* e
   desktop.backends.input = std::move(events);
   desktop.backends.renderer = std::move(renderer);
   desktop.backends.haptics = std::move(pads);
-  std::string audioError;
-  if (auto audio = SdlMixerAudioDevice::Open(&audioError)) {
-    desktop.backends.audio = std::move(audio);
-  } else {
-    Log::Warnf("No sound: {}; the game plays silently", audioError);
-  }
+  auto audio = std::make_unique<DeferredAudioDevice>();
+  desktop.audio = audio.get();
+  desktop.backends.audio = std::move(audio);
   return desktop;
+}
+
+void OpenSound(const Desktop& desktop) {
+  if (!desktop.audio || desktop.audio->Attached()) return;
+  std::string error;
+  if (auto device = SdlMixerAudioDevice::Open(&error)) {
+    desktop.audio->Attach(std::move(device));
+  } else {
+    Log::Warnf("No sound: {}; the game plays silently", error);
+  }
 }
 
 void ConnectDesktop(const Desktop& desktop, App& app) {

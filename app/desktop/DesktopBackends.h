@@ -1,7 +1,8 @@
 // DesktopBackends: opens what the window build runs on — the game window
 // with its GL 3.3 context, the GL renderer, the event source, the sound card
-// (silence with a log line when there is none) and gamepad rumble — and,
-// once the app exists, connects the window's focus, quit and resize to it.
+// (opened after the first frame; silence with a log line when there is none)
+// and gamepad rumble — and, once the app exists, connects the window's focus,
+// quit and resize to it.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@
 
 namespace sf {
 
+class DeferredAudioDevice;
 class SdlEventSource;
 class SdlWindow;
 
@@ -25,11 +27,16 @@ struct Desktop {
   AppBackends backends;
   SdlWindow* window = nullptr;        ///< owned by backends.display
   SdlEventSource* events = nullptr;   ///< owned by backends.input
+  DeferredAudioDevice* audio = nullptr;  ///< owned by backends.audio; silent until OpenSound
 };
 
 /// Opens the window and everything drawn or heard through it; nothing with the reason in
 /// *error when no window can be opened.
 std::optional<Desktop> OpenDesktop(const DesktopOptions& options, std::string* error);
+
+/// Opens the sound card behind the desktop's audio device (after the first frame is on
+/// screen, so the window shows at once); without one the game stays silent, with a log line.
+void OpenSound(const Desktop& desktop);
 
 /// Hands the window's focus changes, quit requests and resizes to `app` (after the
 /// backends moved into it).
