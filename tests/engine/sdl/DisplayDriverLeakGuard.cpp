@@ -4,16 +4,14 @@
 // then look leaked from an unknown module, one set per window. Before any
 // test runs, this opens one hidden window, marks every library then loaded as
 // never to be unloaded (RTLD_NODELETE), and closes it again, so those
-// buffers stay reachable. libdbus, which SDL uses for the screen saver, keeps
-// a buffer after its connection closes; that one is named and suppressed.
+// buffers stay reachable. libdbus's buffer is suppressed by
+// tests/support/SystemLeakSuppressions.cpp.
 #include "engine/platform/sdl/SdlVideo.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <link.h>
-
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace sf::test {
 namespace {
