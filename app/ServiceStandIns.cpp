@@ -1,5 +1,6 @@
 #include "app/ServiceStandIns.h"
 
+#include "content/screens/VideoOverlay.h"
 #include "engine/core/World.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/LocalRemoteConfig.h"
@@ -17,6 +18,7 @@ ServiceStandIns::ServiceStandIns(const ServiceOptions& options) {
     analytics_ = AnalyticsLog::InMemory();
   }
   remote_ = std::make_unique<LocalRemoteConfig>(options.remoteConfigFile, *analytics_);
+  ads_ = std::make_unique<SimulatedAdNetwork>(options.adsMode, options.seed);
 }
 
 ServiceStandIns::~ServiceStandIns() = default;
@@ -24,6 +26,9 @@ ServiceStandIns::~ServiceStandIns() = default;
 void ServiceStandIns::Register(World& world) {
   world.SetService<AnalyticsLog>(analytics_.get());
   world.SetService<RemoteConfigService>(remote_.get());
+  world.SetService<AdNetwork>(ads_.get());
+  world.SetService<SimulatedAdNetwork>(ads_.get());
+  VideoOverlay::Attach(world, *ads_);
 }
 
 }  // namespace sf

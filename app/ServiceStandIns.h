@@ -1,13 +1,17 @@
 // The outside services of the game that the desktop build stands in for:
-// the remote configuration (values from --remote-config) and the analytics
-// delivery (analytics.jsonl in the data folder, or standard output). Built
-// once per run and registered with the world; they outlive the app's scenes.
+// the remote configuration (values from --remote-config), the analytics
+// delivery (analytics.jsonl in the data folder, or standard output) and the
+// rewarded-video network (the simulated one, in the --ads mode, showing its
+// videos on an in-game overlay). Built once per run and registered with the
+// world; they outlive the app's scenes.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "game/services/SimulatedAdNetwork.h"
 
 namespace sf {
 
@@ -21,6 +25,10 @@ struct ServiceOptions {
   std::string analyticsLog;
   /// Empty: events stay in memory (tests).
   std::filesystem::path dataFolder;
+  /// How the simulated ad network behaves (--ads ready|none|flaky|instant).
+  SimulatedAdMode adsMode = SimulatedAdMode::Ready;
+  /// Seeds the flaky network's choices.
+  uint64_t seed = 1;
 };
 
 class ServiceStandIns {
@@ -29,10 +37,12 @@ class ServiceStandIns {
   ~ServiceStandIns();
   void Register(World& world);
   AnalyticsLog& Analytics() { return *analytics_; }
+  SimulatedAdNetwork& Ads() { return *ads_; }
 
  private:
   std::unique_ptr<AnalyticsLog> analytics_;
   std::unique_ptr<LocalRemoteConfig> remote_;
+  std::unique_ptr<SimulatedAdNetwork> ads_;
 };
 
 }  // namespace sf

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/services/SimulatedAdNetwork.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct Options {
   std::string analyticsLog;
   std::string screenshot;
   std::string script;
+  std::string ads = "ready";
 };
 
 constexpr int kScreenshotFrames = 120;
@@ -141,6 +143,8 @@ int main(int argc, char** argv) {
   cli.add_option("--log-level", o.logLevel, "debug, info, warn, error or off (default warn)")
       ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}));
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote values the game fetches at start");
+  cli.add_option("--ads", o.ads, "Rewarded videos of the simulated ad network: ready, none, flaky or instant (default ready)")
+      ->check(CLI::IsMember({"ready", "none", "flaky", "instant"}));
   cli.add_option("--screenshot", o.screenshot,
                  "Run windowed, optionally feed --script, render --frames frames (default 120) and write a PNG here");
   cli.add_option("--script", o.script, "With --screenshot: automation commands to run first, one per line")
@@ -190,6 +194,8 @@ int main(int argc, char** argv) {
   // In automation mode standard output carries the console's answers only.
   if (o.automation && services.analyticsLog == "-") services.analyticsLog = "/dev/stderr";
   services.dataFolder = config.dataDir;
+  services.adsMode = sf::SimulatedAdNetwork::ParseMode(o.ads).value_or(sf::SimulatedAdMode::Ready);
+  services.seed = o.seed;
   sf::ServiceStandIns standIns(services);  // outlives the app and its scenes
 
   sf::App app(config, desktop ? std::move(desktop->backends) : sf::AppBackends{});

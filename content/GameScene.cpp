@@ -6,6 +6,7 @@
 #include "content/prefabs/CameraRigPrefab.h"
 #include "content/prefabs/KillFeedPrefab.h"
 #include "content/prefabs/PlatformPrefab.h"
+#include "content/screens/GameScreens.h"
 #include "content/sounds/SoundClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -14,7 +15,10 @@
 #include "game/match/GameManager.h"
 #include "game/match/Joystick.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/screens/MatchPayout.h"
 #include "game/services/Console.h"
+#include "game/services/Ads.h"
+#include "game/services/Ads_SDK.h"
 #include "game/services/FBAnalytics.h"
 
 namespace sf {
@@ -23,6 +27,10 @@ void BuildGameScene(Scene& scene) {
   World& world = scene.GetWorld();
   // Lives for the whole run; the copy of every later load removes itself.
   world.CreateNode("FBAnalytics").AddBehaviour<FBAnalytics>();
+  // Rewarded videos: lives for the whole run; the copies later scenes make remove themselves.
+  Node& adsNode = world.CreateNode("Ads");
+  adsNode.AddBehaviour<Ads>();
+  adsNode.AddBehaviour<Ads_SDK>();
 
   Node& managerNode = world.CreateNode("GameManager");
   auto& manager = managerNode.AddBehaviour<GameManager>();
@@ -37,6 +45,8 @@ void BuildGameScene(Scene& scene) {
   manager.levelWinSounds = LevelWinClips();
 
   world.CreateNode("Console").AddBehaviour<Console>();
+  BuildGameScreens(world);
+  world.CreateNode("MatchPayout").AddBehaviour<MatchPayout>();
 
   // The drag joystick: a finger's travel across the whole screen width moves its
   // marker 12 m, so even a short drag points the spinner clearly.

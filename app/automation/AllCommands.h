@@ -2,6 +2,8 @@
 // place so the binary and the tests drive the same console.
 #pragma once
 
+#include "app/automation/AdsCommands.h"
+#include "app/automation/ClockCommand.h"
 #include "app/automation/CoreCommands.h"
 #include "app/automation/MatchCommands.h"
 #include "app/automation/ServiceCommands.h"
@@ -14,6 +16,8 @@ inline void RegisterAllCommands(AutomationConsole& console, App& app) {
   RegisterMatchCommands(console, app);
   RegisterServiceCommands(console, app);
   RegisterUiCommands(console, app);
+  RegisterAdsCommands(console, app);
+  RegisterClockCommand(console, app);
 }
 
 }  // namespace sf

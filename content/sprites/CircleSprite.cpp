@@ -9,7 +9,9 @@ namespace {
 
 /// The share of a pixel inside the disc, from its centre's distance to the rim
 /// (a one-pixel ramp centred on the rim: half covered exactly on it).
-float Coverage(float distanceToCentre, float radius) { return std::clamp(radius - distanceToCentre + 0.5f, 0.0f, 1.0f); }
+float Coverage(float distanceToCentre, float radius) {
+  return std::clamp(radius - distanceToCentre + 0.5f, 0.0f, 1.0f);
+}
 
 Image DiscImage(int size) {
   Image image(size, size);
@@ -30,7 +32,8 @@ Image DiscImage(int size) {
 }  // namespace
 
 std::shared_ptr<const Image> CircleSprite() {
-  static const std::shared_ptr<const Image> circle = std::make_shared<const Image>(DiscImage(kCircleSpriteSize));
+  static const std::shared_ptr<const Image> circle =
+      std::make_shared<const Image>(DiscImage(kCircleSpriteSize));
   return circle;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/combat/KillFeed.h"
+#include "game/match/PlayerNameMarkup.h"
 
 namespace sf {
 
@@ -21,34 +22,13 @@ float& BgAlpha(KillFeedRow& r) { return r.bgColor.a; }
 float& TextAlpha(KillFeedRow& r) { return r.textAlpha; }
 float& StrokeAlpha(KillFeedRow& r) { return r.strokeAlpha; }
 
-/// A name as plain text: '<' and '>' (which would open or close a tag) and control characters
-/// (which would break the one-line row) become look-alikes and spaces.
-std::string PlainName(const std::string& name) {
-  std::string out;
-  out.reserve(name.size());
-  for (char c : name) {
-    auto u = static_cast<unsigned char>(c);
-    if (c == '<') {
-      out += "\u2039";
-    } else if (c == '>') {
-      out += "\u203A";
-    } else if (u < 0x20 || u == 0x7F) {
-      out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  if (out != name) Log::Warnf("Kill feed: the name '{}' holds tag or control characters; shown as '{}'", name, out);
-  return out;
-}
-
-std::string Colored(Color c, const std::string& plain) {
-  return "<color=#" + c.ToHexRGB() + ">" + plain + "</color>";
+std::string Colored(Color c, const std::string& markup) {
+  return "<color=#" + c.ToHexRGB() + ">" + markup + "</color>";
 }
 }  // namespace
 
 std::string KillFeedRow::Message(Color byColor, const std::string& by, Color toColor, const std::string& to) {
-  return Colored(byColor, PlainName(by)) + "<color=#FFFFFF> killed </color>" + Colored(toColor, PlainName(to));
+  return Colored(byColor, PlayerNameMarkup(by)) + "<color=#FFFFFF> killed </color>" + Colored(toColor, PlayerNameMarkup(to));
 }
 
 void KillFeedRow::Awake() {

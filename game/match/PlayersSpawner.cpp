@@ -70,7 +70,6 @@ int WrapIndex(int index, size_t size, const char* what) {
   return wrapped;
 }
 
-bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 }  // namespace
 
 PlayersSpawner::PlayersSpawner() { SetExecutionOrder(ExecutionOrder::Spawner); }
@@ -79,7 +78,8 @@ PlayersSpawner::PlayersSpawner() { SetExecutionOrder(ExecutionOrder::Spawner); }
 
 void PlayersSpawner::Awake() {
   instance = Handle<PlayersSpawner>(this);
-  GetWorld().Provide<MatchSpawner>(*this, this);
+  GetWorld().Provide<MatchSpawner>(*this, static_cast<MatchSpawner*>(this));
+  GetWorld().Provide<SkinShop>(*this, static_cast<SkinShop*>(this));
   FBAnalytics::AddOnDataFetch(this, &PlayersSpawner::InitRemote);
 
   names = ParseStringList(playerNamesText, "The bot names asset");
@@ -90,14 +90,9 @@ void PlayersSpawner::Awake() {
 
   // The wallet and the owned skins.
   SettingsStore& prefs = Prefs(GetWorld());
-  if (auto owned = ParseIntTextList(prefs.GetString(K::Prefs::PurchsedSpinners, K::Defaults::PurchsedSpinners))) {
-    purchasedSpinners = *owned;
-  } else {
-    Log::Warn("Saved \"PurchasedSpinners\" is not a list of skins; playing with skins 0 and 1 owned");
-    purchasedSpinners = {0, 1};
-  }
-  coins = prefs.GetInt(K::Prefs::Coins, K::Defaults::Coins);
-  if (auto* screens = GetWorld().Find<SpawnerScreens>()) screens->ShowWallet(coins);
+  collection.Attach(*this, wallet);
+  collection.LoadOwned();
+  wallet.Load(prefs);
 
   missionId = prefs.GetInt(K::Prefs::MissionId, K::Defaults::MissionId);
   repetitveCount = missionId / (static_cast<int>(platforms.size()) + 1);
@@ -147,12 +142,7 @@ void PlayersSpawner::InitFlags() {
   }
 }
 
-void PlayersSpawner::SetRemote() {
-  using R = K::RemoteConfig;
-  spinnerPrices = ReadRemote<std::vector<int>>(R::spinner_prices, FBAnalytics::GetString(R::spinner_prices),
-                                               ParseIntTextList);
-  adMargin = ReadRemote<std::vector<int>>(R::ad_margin, FBAnalytics::GetString(R::ad_margin), ParseIntTextList);
-}
+void PlayersSpawner::SetRemote() { collection.SetRemote(); }
 
 void PlayersSpawner::Start() {
   SetRemote();
@@ -165,11 +155,7 @@ void PlayersSpawner::Start() {
     w->SetColor(0, HtmlColor(waterColors[static_cast<size_t>(repetitveCount) % waterColors.size()]));
 
   SettingsStore& prefs = Prefs(GetWorld());
-  spawnedSpinner = prefs.GetInt(K::Prefs::SpinnerGFX, K::Defaults::SpinnerGFX);
-  if (spawnedSpinner < 0 || (!spinnerPrices.empty() && spawnedSpinner >= static_cast<int>(spinnerPrices.size()))) {
-    Log::Warnf("Saved skin {} is not in the skin list; showing skin 0", spawnedSpinner);
-    spawnedSpinner = 0;
-  }
+  collection.LoadSelected();
   currentPlatform = WrapIndex(prefs.GetInt(K::Prefs::Platform, K::Defaults::Platform), platforms.size(),
                               "Saved platform");
   GameManager::AddOnGameStateListener(this, &PlayersSpawner::GameStateChanged);
@@ -185,6 +171,7 @@ void PlayersSpawner::OnDestroy() {
   FBAnalytics::RemoveOnDataFetch(this, &PlayersSpawner::SetRemote);
   GameManager::RemoveOnGameStateListener(this, &PlayersSpawner::GameStateChanged);
   GetWorld().Withdraw<MatchSpawner>(*this);
+  GetWorld().Withdraw<SkinShop>(*this);
   if (instance.Get() == this) instance.Reset();
 }
 
@@ -271,6 +258,7 @@ void PlayersSpawner::SpawnPlayer() {
   Vec3 at = points && points->ChildCount() > 0 ? points->GetChild(0)->Position() : Vec3{};
   Node& player = GetWorld().Instantiate(playerPrefab, at, Quat{});
   playerSpawned = &player;
+  collection.SetPlayer(&player);
   SelectSpinner();
   players.push_back(&player);
   if (auto* camera = GetWorld().Find<MatchCamera>()) camera->FollowPlayer(player);
@@ -278,12 +266,9 @@ void PlayersSpawner::SpawnPlayer() {
   if (auto* script = player.GetBehaviour<PlayerScript>()) script->OnDie.Add(this, &PlayersSpawner::PlayerDied);
 }
 
-void PlayersSpawner::SelectSpinner() {
-  Node* player = playerSpawned.Get();
-  if (auto* script = player ? player->GetBehaviour<PlayerScript>() : nullptr) script->ChangeGfx(spawnedSpinner);
-  if (Contains(purchasedSpinners, spawnedSpinner))
-    Prefs(GetWorld()).SetInt(K::Prefs::SpinnerGFX, spawnedSpinner);
-}
+void PlayersSpawner::SelectSpinner() { collection.Select(); }
+
+void PlayersSpawner::BuySpinnerNoLimit() { collection.BuyNoLimit(); }
 
 // --- the match ------------------------------------------------------------------
 
@@ -437,6 +422,30 @@ std::optional<Palette> PlayersSpawner::GetSpinnerColor(int skin) {
 std::optional<Palette> PlayersSpawner::GetPlayerColor(int skin) {
   auto* s = Instance();
   return s ? s->spinnerColorsPlayer.Pick(skin, s->GetWorld().GetRandom()) : std::nullopt;
+}
+
+void PlayersSpawner::AddCoins(int coins) {
+  if (auto* s = Instance()) {
+    s->wallet.Add(coins);
+  } else {
+    Log::Warnf("There is no wallet in this scene: {} coins are not credited", coins);
+  }
+}
+
+void PlayersSpawner::SelectSpinForWinSpinner() {
+  if (auto* s = Instance()) s->collection.SelectRandom();
+}
+
+void PlayersSpawner::BuySpinToWinSpinner() {
+  if (auto* s = Instance()) s->BuySpinnerNoLimit();
+}
+
+void PlayersSpawner::RememberSpinner() {
+  if (auto* s = Instance()) s->collection.Remember();
+}
+
+void PlayersSpawner::ChooseRememberedSpinner() {
+  if (auto* s = Instance()) s->collection.ChooseRemembered();
 }
 
 }  // namespace sf

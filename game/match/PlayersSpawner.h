@@ -6,7 +6,8 @@
 // a unique name, a weighted-random flag and its own palette), counts the bots
 // that fall, declares the win when all are out, advances the mission, and
 // answers the bots' questions about whom to chase. It also holds the wallet,
-// the skin collection and the palettes. One lives in each game scene.
+// the skin collection (whose shop it offers the home screen as SkinShop) and
+// the palettes. One lives in each game scene.
 #pragma once
 
 #include <array>
@@ -20,7 +21,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SpinnerCollection.h"
 #include "game/match/SpinnerPalettes.h"
+#include "game/match/Wallet.h"
+#include "game/screens/ScreenLinks.h"
 #include "game/services/Controllers.h"
 
 namespace sf {
@@ -28,7 +32,7 @@ namespace sf {
 class RandomPoint;
 class FakeTargets;
 
-class PlayersSpawner final : public Behaviour, public MatchSpawner {
+class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinShop {
  public:
   PlayersSpawner();
   static PlayersSpawner* Instance() { return instance.Get(); }
@@ -63,12 +67,12 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner {
   int repetitveCount = 0;
   bool botsSpawned = false;
 
-  // Wallet and collection (loaded here; the purchases live with the shop)
-  std::vector<int> spinnerPrices, adMargin;
+  // Wallet, skins and palettes
+  Wallet wallet;
+  /// Prices, margins, owned and shown skins, and the shop.
+  SpinnerCollection collection;
   SpinnerPalettes spinnerColors, spinnerColorsPlayer;
-  std::vector<int> purchasedSpinners;
-  int coins = 0;
-  int spawnedSpinner = 0;
+  int coins() const { return wallet.Coins(); }
 
   int playersDead() const { return _playersDead; }
   /// Raising it to the bot count declares the win.
@@ -84,6 +88,13 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner {
   static void SkipLevel();
   static std::optional<Palette> GetSpinnerColor(int skin);
   static std::optional<Palette> GetPlayerColor(int skin);
+  /// Credits coins to the wallet (the coin counter pops and counts up).
+  static void AddCoins(int coins);
+  /// The prize wheel: shows a random skin, then grants the shown one.
+  static void SelectSpinForWinSpinner();
+  static void BuySpinToWinSpinner();
+  static void RememberSpinner();
+  static void ChooseRememberedSpinner();
 
   void InitRemote();
   void InitFlags();
@@ -92,12 +103,20 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner {
   void SpawnHurdles();
   void SpawnEnvItems();
   void SpawnPlayer();
+  /// Shows the current skin on the player's spinner (and its offer when it is locked).
   void SelectSpinner();
+  /// Grants the shown skin without charging.
+  void BuySpinnerNoLimit();
   Routine SpawnBots(int size);
   void RemoveBots();
 
   // MatchSpawner
   void SkipToNextLevel() override { SkipLevel(); }
+  // SkinShop: the controls of the home screen
+  void NextSpinner() override { collection.Next(); }
+  void PreviousSpinner() override { collection.Previous(); }
+  void BuySpinner() override { collection.Buy(); }
+  void TrySpinner() override { collection.Try(); }
 
   void Awake() override;
   void Start() override;

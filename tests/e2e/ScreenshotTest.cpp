@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -56,14 +57,17 @@ Picture Shoot(const TempFolder& folder, const std::string& script, int frames) {
                     (folder.Path() / "stderr.log").string());
   game.CloseInput();
   game.ReadAll(std::chrono::minutes(2));
-  EXPECT_EQ(game.Wait(std::chrono::seconds(60)), 0);
+  int code = game.Wait(std::chrono::seconds(60));
+  std::ifstream log(folder.Path() / "stderr.log");
+  std::string errors((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(code, 0) << errors;
   return Load(png);
 }
 
 TEST(Screenshot, AMatchShowsThePlatformAndTheSpinnersOnTheWater) {
   if (!DisplayPresent()) GTEST_SKIP() << "no display: run under xvfb-run -a (make test does)";
   TempFolder folder;
-  Picture shot = Shoot(folder, "gm tutorial\ngm play\nrun 2.5\npilot 3\n", 2);
+  Picture shot = Shoot(folder, "click acceptButton\nclick playButton\nrun 2.5\npilot 1\n", 2);
   ASSERT_EQ(shot.width, 540);
   ASSERT_EQ(shot.height, 960);
   int water = shot.Count([](int r, int g, int b) { return b > 200 && g > 150 && r < 140; });

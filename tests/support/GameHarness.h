@@ -19,6 +19,9 @@ class GameHarness {
     config.seed = seed;
     app_ = std::make_unique<App>(config);
     RegisterScenes(app_->GetWorld());
+    // A player who has answered the consent question, so its dialog does not cover the
+    // screens; the tests of the question set it back to unanswered (-1).
+    app_->Store().SetInt("GDPR", 1);
   }
 
   App& GetApp() { return *app_; }

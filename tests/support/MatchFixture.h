@@ -53,6 +53,7 @@ class MatchFixture : public ::testing::Test {
     World& world = game.GetWorld();
     world.Provide<MatchSpawner>(*spawner, static_cast<MatchSpawner*>(spawner));
     world.Provide<RevivablePlayer>(*player, static_cast<RevivablePlayer*>(player));
+    world.Provide<ConsentDialog>(*consent, static_cast<ConsentDialog*>(consent));
   }
 
   /// The live game manager; fails the test (by throwing) when there is none.
@@ -71,7 +72,9 @@ class MatchFixture : public ::testing::Test {
   /// Reloads the game scene as a new match does and runs the frame in which the new one starts.
   void Reload() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);
-    game.Step(2);
+    game.Step();     // the new scene is built at the end of this frame, awake but not started
+    PutFakesBack();  // before its objects start and ask for them
+    game.Step();
     PutFakesBack();
   }
   /// Starts a match as the idle screen does and plays until the state is Start.

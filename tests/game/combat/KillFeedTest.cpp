@@ -2,6 +2,8 @@
 // the rows below close the gap; the message's colours and decorations.
 #include <gtest/gtest.h>
 
+#include "engine/render/text/RichText.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,11 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KillFeedNames, ANameCannotOpenTagsOrBreakTheLine) {
   LogCapture log;
-  std::string text = KillFeedRow::Message(kRed, "</color><size=90>Rex", kBlue, "Z\ned");
-  EXPECT_EQ(text,
-            "<color=#FF0000>\u2039/color\u203A\u2039size=90\u203ARex</color><color=#FFFFFF> killed </color>"
-            "<color=#0000FF>Z ed</color>");
-  EXPECT_TRUE(log.Contains("the name '</color><size=90>Rex' holds tag or control characters"));
+  std::string text = KillFeedRow::Message(kRed, "</color><b>Rex", kBlue, "Z\ned");
+  RichText shown = RichText::Parse(text, Color::White(), 1);
+  EXPECT_EQ(shown.VisibleText(), "</color><b>Rex killed Zed") << "the tags show as text, the break goes";
+  for (const RichTextRun& run : shown.Runs()) {
+    if (run.text.find(U"Zed") != std::u32string::npos) {
+      EXPECT_EQ(run.color, kBlue) << "the victim keeps its colour";
+    }
+  }
+  EXPECT_TRUE(log.Contains("cannot be shown")) << "the dropped line break is logged";
   log.Clear();
   KillFeedRow::Message(kRed, "Rex", kBlue, "Zed");
   EXPECT_TRUE(log.Lines().empty()) << "plain names pass quietly";

@@ -154,6 +154,7 @@ TEST_F(SwitchReading, AreReadAgainWhenTheSceneStartsAgain) {
 class Consent : public MatchFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Consent, IsAskedAtEverySceneStartUntilAnsweredAndTheAnswerIsPassedOn) {
+  Store().SetInt(K::Prefs::gdpr, K::Defaults::gdpr);  // never answered
   Boot();
   EXPECT_EQ(consent->shown, 1);
   Reload();

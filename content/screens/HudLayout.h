@@ -1,0 +1,14 @@
+// The match's heads-up display and what stays on screen around it: the
+// level caption top left, the coin counter top right (the coin shop button,
+// with its "+ coins" pop-up beside it), which steps aside during play for the
+// kill counter, the READY?/GO banner and the pause countdown in the middle.
+#pragma once
+
+namespace sf {
+
+class Node;
+class UIManager;
+
+void BuildMatchHud(Node& canvas, UIManager& ui);
+
+}  // namespace sf

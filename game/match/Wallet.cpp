@@ -1,0 +1,51 @@
+#include "game/match/Wallet.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/match/K.h"
+#include "game/screens/UIManager.h"
+
+namespace sf {
+
+void Wallet::Load(SettingsStore& store) {
+  store_ = &store;
+  coins_ = store.GetInt(K::Prefs::Coins, K::Defaults::Coins);
+  if (coins_ < 0) {
+    Log::Warnf("Saved \"Coins\" is {}, below zero; the wallet starts at 0", coins_);
+    coins_ = 0;
+  }
+  UIManager::SetCoins(coins_);
+}
+
+void Wallet::Add(int coins) {
+  int64_t sum = static_cast<int64_t>(coins_) + coins;
+  int64_t capped = std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max());
+  if (capped != sum) Log::Warnf("A credit of {} coins to {} leaves the wallet at {}", coins, coins_, capped);
+  UIManager::AddCoins(coins_, coins);
+  coins_ = static_cast<int>(capped);
+  Save();
+}
+
+void Wallet::Spend(int price) { SetAndShow(coins_ - std::clamp(price, 0, coins_)); }
+
+void Wallet::Empty() { SetAndShow(0); }
+
+void Wallet::SetAndShow(int coins) {
+  coins_ = coins;
+  UIManager::SetCoins(coins_);
+  Save();
+}
+
+void Wallet::Save() {
+  if (store_) {
+    store_->SetInt(K::Prefs::Coins, coins_);
+  } else {
+    Log::Error("The wallet was changed before it was loaded: the change is not saved");
+  }
+}
+
+}  // namespace sf

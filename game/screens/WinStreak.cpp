@@ -1,0 +1,75 @@
+#include "game/screens/WinStreak.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiTweens.h"
+#include "game/match/K.h"
+#include "game/match/MatchLinks.h"
+
+namespace sf {
+
+float WinStreak::FillFor(int streak, int best) {
+  if (best <= 0) return 0;
+  return std::clamp(static_cast<float>(streak) / static_cast<float>(best), 0.0f, 1.0f);
+}
+
+int WinStreak::ReadStreak(const char* key) const {
+  int value = Prefs(GetWorld()).GetInt(key, K::Defaults::Zero);
+  if (value >= 0) return value;
+  Log::Warnf("Saved \"{}\" is {} (below 0); the win streak display shows 0", key, value);
+  return 0;
+}
+
+void WinStreak::Refresh() {
+  winStreak = ReadStreak(K::Prefs::WinStreak);
+  highestWinStreak = ReadStreak(K::Prefs::HighestWinStreak);
+  if (Slider* slider = winStreakSlider.Get()) {
+    slider->maxValue = static_cast<float>(highestWinStreak);
+    slider->SetValue(0);
+  }
+  if (UiImage* fill = winStreakImage.Get()) fill->fillAmount = 0;
+  if (UiText* line = winStreakText.Get()) line->text = winPrefix + "0";
+  if (UiText* line = highestWinStreakText.Get()) line->text = bestPrefix + std::to_string(highestWinStreak);
+}
+
+void WinStreak::Animate() {
+  Refresh();
+  if (auto* tweens = GetWorld().Find<TweenManager>()) {
+    // Game time, like the count, so bar and number stay in step.
+    if (Slider* slider = winStreakSlider.Get()) {
+      Handle<Slider> alive(slider);
+      tweens
+          ->To<float>([slider] { return slider->Value(); }, [slider](const float& v) { slider->SetValue(v); },
+                      static_cast<float>(winStreak), kBarSeconds)
+          .SetEase(Ease::OutExpo)
+          .SetUpdate(false)
+          .SetTarget(&slider->GetNode())
+          .SetLink([alive] { return static_cast<bool>(alive); });
+    }
+    if (UiImage* fill = winStreakImage.Get())
+      FillTo(*tweens, *fill, FillFor(winStreak, highestWinStreak), kBarSeconds)
+          .SetEase(Ease::OutExpo)
+          .SetUpdate(false);
+  }
+  SetWinStreakText(0);
+}
+
+void WinStreak::SetWinStreakText(int ws) {
+  if (UiText* line = winStreakText.Get()) line->text = winPrefix + std::to_string(ws);
+  if (ws >= winStreak) return;
+  Delay(kCountSeconds / static_cast<float>(winStreak), [this, ws] { SetWinStreakText(ws + 1); });
+}
+
+void WinStreak::Delay(float delay, std::function<void()> action) {
+  StartRoutine(sf::Delay(delay, std::move(action)));
+}
+
+}  // namespace sf
