@@ -15,7 +15,9 @@
 #include "game/match/GameManager.h"
 #include "game/match/Joystick.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/screens/CoinOffers.h"
 #include "game/screens/MatchPayout.h"
+#include "game/screens/Popup.h"
 #include "game/services/Console.h"
 #include "game/services/Ads.h"
 #include "game/services/Ads_SDK.h"
@@ -31,6 +33,8 @@ void BuildGameScene(Scene& scene) {
   Node& adsNode = world.CreateNode("Ads");
   adsNode.AddBehaviour<Ads>();
   adsNode.AddBehaviour<Ads_SDK>();
+  // The coin packs' counters and timers: live for the whole run, like the videos.
+  world.CreateNode("CoinOffers").AddBehaviour<CoinOffers>();
 
   Node& managerNode = world.CreateNode("GameManager");
   auto& manager = managerNode.AddBehaviour<GameManager>();
@@ -59,6 +63,7 @@ void BuildGameScene(Scene& scene) {
   CameraControl& camera = BuildCameraRig(world);
   camera.water = &water.GetNode().AddBehaviour<WaterSurface>();
   auto& spawner = world.CreateNode("PlayersSpawner").AddBehaviour<PlayersSpawner>();
+  spawner.collection.openCoinOffers = [] { Popup::Coins(); };
   spawner.playerNamesText = std::string(PlayerNamesText());
   spawner.spinnerColorsText = std::string(SpinnerColorsText());
   spawner.platformColorsText = std::string(PlatformColorsText());

@@ -85,7 +85,12 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
     Autopilot pilot(app);
     double end = app.GetWorld().GetClock().Time() + seconds - 1e-9;
     long long frames = 0;
-    for (; app.GetWorld().GetClock().Time() < end && frames < 4 * 60 * 3600 && !app.QuitRequested(); ++frames) {
+    auto ended = [] {
+      GameState s = GameManager::GetGameState();
+      return s == GameState::Won || s == GameState::Over;
+    };
+    for (; app.GetWorld().GetClock().Time() < end && frames < 4 * 60 * 3600 && !app.QuitRequested() && !ended();
+         ++frames) {
       pilot.Steer();
       app.Step();
     }

@@ -1,10 +1,12 @@
 #include "content/screens/GameScreens.h"
 
+#include "content/screens/CoinOffersLayout.h"
 #include "content/screens/EndScreensLayout.h"
 #include "content/screens/HomeScreenLayout.h"
 #include "content/screens/HudLayout.h"
 #include "content/screens/PanelsLayout.h"
 #include "content/screens/PopupsPrefab.h"
+#include "content/screens/PrizeWheelLayout.h"
 #include "content/screens/ScreenBindings.h"
 #include "content/screens/ScreenWidgets.h"
 #include "engine/core/Node.h"
@@ -44,8 +46,11 @@ UIManager& BuildGameScreens(World& world) {
       if (WinStreak* s = shown.Get()) s->Animate();
     };
   }
-  BuildPopups(ui.PopupLayer());
+  Popup& popup = BuildPopups(ui.PopupLayer());
+  popup.buyCoinsPrefab = MakeCoinOffersPrefab();
   ui.openCoinOffers = [] { Popup::Coins(); };
+  // The prize wheel: its button on the home screen, its panel under the popup layer.
+  BuildPrizeWheel(ui.GetNode(), ui.GetNode());
   return ui;
 }
 

@@ -95,5 +95,44 @@ TEST(AutomationSession, BadCommandsAreAnsweredAndTheSessionGoesOn) {
   EXPECT_EQ(game.Process().Wait(), 0);
 }
 
+TEST(AutomationSession, APlayerTapsThroughConsentAndPlayToTheEndScreenAndRetries) {
+  TempFolder data;
+  AutomatedGame game(data.Path(), "screens.log");
+  ASSERT_TRUE(game.Process().Started());
+  Json consent = game.Ask("click acceptButton");
+  ASSERT_EQ(consent["ok"], true) << consent.dump();
+  EXPECT_EQ(consent["reachable"], true) << "the consent dialog is in front at the first start";
+  EXPECT_EQ(game.Ask("pref GDPR")["value"], 1);
+
+  Json play = game.Ask("click playButton");
+  ASSERT_EQ(play["ok"], true) << play.dump();
+  EXPECT_EQ(play["reachable"], true);
+  game.Ask("run 3");
+  EXPECT_EQ(game.Ask("state")["state"], "Start");
+  Json home = game.Ask("ui playButton");
+  EXPECT_TRUE(home["ok"] == false || home["visible"] == false) << "the home screen made way for the match";
+
+  Json end = game.Ask("pilot 120");
+  ASSERT_TRUE(end["state"] == "Won" || end["state"] == "Over") << end.dump();
+  game.Ask("run 7");  // the end screen's sequence
+  Json retry = game.Ask("ui retryRect");
+  EXPECT_EQ(retry["visible"], true) << retry.dump();
+  EXPECT_EQ(retry["interactable"], true);
+  int coins = game.Ask("state")["coins"].get<int>();
+  EXPECT_GT(coins, 500) << "the match paid its reward";
+
+  EXPECT_EQ(game.Ask("click retryRect")["reachable"], true);
+  game.Ask("run 1");
+  Json next = game.Ask("state");
+  EXPECT_EQ(next["state"], "Idle") << "a new match scene";
+  EXPECT_EQ(next["mission"], end["state"] == "Won" ? 2 : 1);
+  EXPECT_EQ(next["coins"], coins) << "the reward was saved";
+  EXPECT_EQ(game.Ask("ui playButton")["visible"], true);
+  Json asked = game.Ask("ui acceptButton");
+  EXPECT_TRUE(asked["ok"] == false || asked["visible"] == false) << "consent is asked only until answered";
+  game.Ask("quit");
+  EXPECT_EQ(game.Process().Wait(std::chrono::seconds(20)), 0);
+}
+
 }  // namespace
 }  // namespace sf::test

@@ -22,7 +22,8 @@ bool IsDisplayless(std::string_view driver) {
 }
 }  // namespace
 
-SdlSubsystem StartSdlVideo() {
+namespace {
+SdlSubsystem TryStartSdlVideo() {
   SdlSubsystem video(SDL_INIT_VIDEO);
   if (!video.Started()) return SdlSubsystem::Failed("no display: " + video.Error());
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -30,6 +31,24 @@ SdlSubsystem StartSdlVideo() {
   if (driver && IsDisplayless(driver) && !chosen) {
     return SdlSubsystem::Failed(std::string("no display: SDL fell back to its '") + driver +
                                 "' video driver");
+  }
+  return video;
+}
+
+/// An X server busy with many clients at once (a test run under Xvfb) may refuse a
+/// connection now and then; a display that is set is worth a few more tries.
+constexpr int kTriesWithADisplay = 4;
+constexpr Uint32 kRetryMilliseconds = 100;
+}  // namespace
+
+SdlSubsystem StartSdlVideo() {
+  SdlSubsystem video = TryStartSdlVideo();
+  const char* display = SDL_getenv("DISPLAY");
+  const bool displaySet = display && *display;
+  for (int attempt = 1; !video.Started() && displaySet && attempt < kTriesWithADisplay; ++attempt) {
+    Log::Warnf("The display did not answer ({}); trying again", video.Error());
+    SDL_Delay(kRetryMilliseconds);
+    video = TryStartSdlVideo();
   }
   return video;
 }

@@ -1,0 +1,147 @@
+// SpinForWin: the prize wheel's panel. Each time it is shown it deals eight
+// different labels from the eleven-entry prize list onto the disk's
+// segments; a tap spins the disk 24 to 31 steps of 45 degrees, each step a
+// little slower than the last, and the segment that stops under the pointer
+// wins. A coin prize is paid at the stop and can be tripled with a rewarded
+// video (the panel then offers x3 until the player takes it or leaves, and
+// leaving asks first); the spinner prize shows the won skin, then unlocks
+// and selects it. The spin takes the wheel's 12-hour lock the moment it
+// starts, whatever happens after; a panel closed without a spin takes none.
+//
+// The winner follows from the step count alone: the disk rests with one
+// segment under the pointer and every step moves the next one there, so the
+// prize never depends on comparing angles. Each segment wins with
+// probability 1/8 and, the labels being a random draw, each list entry with
+// probability 1/11 per copy.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Image.h"
+#include "engine/tween/Ease.h"
+
+namespace sf {
+
+class Button;
+class Random;
+class RectTransform;
+class TweenManager;
+class UiGraphic;
+class UiImage;
+class UiText;
+
+class SpinForWin final : public Behaviour {
+ public:
+  static constexpr int kSegments = 8;
+  static constexpr float kStepDegrees = 45;
+  static constexpr int kFewestSteps = 24, kMostSteps = 31;
+  static constexpr float kFirstStepSeconds = 0.02f, kSlowestStepSeconds = 4;
+  static constexpr float kSlowDownPerFrameSecond = 0.3f;
+  static constexpr float kPanelShownY = 100, kPanelHiddenY = -100;
+  static constexpr float kFlyFromY = -773, kFlyToY = 773;
+  static constexpr const char* kSpinnerPrize = "Spinner Unlock";
+
+  // Scene data
+  Handle<RectTransform> spinForWinBg;      ///< the disk that turns
+  Handle<RectTransform> collectPanelRect;  ///< prize line and x3 button
+  Handle<UiImage> bg, cross;
+  Handle<RectTransform> spinner, tapToSpinButton;
+  Handle<UiText> spinToWinText;
+  std::array<Handle<UiText>, kSegments> spinnerTexts;
+  Handle<UiText> wonPrizeText;
+  Handle<UiText> addedCoinsAnim;
+  Handle<RectTransform> addedCoinsAnimRect;
+  Handle<RectTransform> spinnerImageRect;  ///< the won skin's picture (a UiImage on the same node)
+  Handle<Node> spinnerCam;                 ///< a preview rig shown with the picture; unset: none
+  Handle<RectTransform> confirmExitPopup;
+  Handle<Button> closePopupButton, claimPopupButton;
+  /// The picture of a skin for the spinner prize; unset: the picture keeps what it shows.
+  std::function<std::shared_ptr<const Image>(int skin)> spinnerPicture;
+
+  /// Disk angles at rest, one per segment: label i is under the pointer at angle i.
+  static constexpr std::array<float, kSegments> finalAngles{22.5f, 67.5f, 112.5f, 157.5f,
+                                                            202.5f, 247.5f, 292.5f, 337.5f};
+  static const std::array<std::string, 11> prizesList;
+
+  // State of one showing
+  std::vector<std::string> tempPrizeList;
+  std::string wonPrize;
+  std::string rewardPrize;
+  int limitRotateCount = 0;
+  int rotateCounts = 0;
+  float spinDur = 0.05f;
+  bool spinned = false;
+  bool claimed = false;
+
+  // --- handlers bound to the panel's controls ---------------------------------------
+  /// The tap-to-spin button: draws the step count and spins (once per showing).
+  void Spin();
+  /// The x3 button and the leave question's claim button: a video for twice the prize again.
+  void MultiplyReward();
+  /// The close button.
+  void Hide();
+
+  // --- the steps they chain -----------------------------------------------------------
+  /// Deals the segment labels from the prize list.
+  void PopulatPrizes();
+  /// Spins `steps` steps (Spin draws the count; 24..31).
+  void SpinSteps(int steps);
+  /// One step of the disk, or the end of the spin once every step is done.
+  void Rotate();
+  /// Pays the prize the wheel stopped on.
+  void Collect();
+  /// The flying coin text showing `coins`; with `hideCollectPanel` the panel closes too.
+  void AnimCoins(const std::string& coins, bool hideCollectPanel = false);
+  /// Shows the won skin, then unlocks it.
+  void AnimSpinner();
+
+  /// The segment under the pointer now (the disk rests on one).
+  int RestingSegment() const { return restSegment_; }
+  /// The spin is under way (spun, not yet stopped).
+  bool IsSpinning() const { return spinning_; }
+
+  // --- the rules of the wheel -------------------------------------------------------------
+  /// Eight labels, each drawn uniformly from what is `left` of the list, and taken out of it.
+  static std::vector<std::string> DrawLabels(Random& random, std::vector<std::string>& left);
+  /// A step count, uniform in 24..31.
+  static int DrawSteps(Random& random);
+  /// The segment under the pointer after `steps` steps from `startSegment`.
+  static int WinningSegment(int startSegment, int steps);
+  /// The coins of a coin label ("10,000 Coins" is 10000); nothing for the spinner prize.
+  static std::optional<int> CoinPrize(const std::string& label);
+  /// The resting segment nearest to a disk angle in degrees.
+  static int NearestSegment(float degrees);
+
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  using Done = std::function<void()>;
+  TweenManager* Tweens() const;
+  void Fade(UiGraphic* graphic, float alpha, float seconds, Done done = {});
+  void MoveY(RectTransform* rect, float y, float seconds, Done done = {});
+  void ScaleTo(RectTransform* rect, float scale, float seconds, Ease ease, Done done = {});
+  void ScaleTo(RectTransform* rect, float scale, float seconds, Done done = {});
+  /// The panel goes away: backdrop, cross and title fade, the wheel shrinks, then it hides.
+  void ClosePanel();
+  void EndSpin();
+  void AskBeforeLeaving();
+  void VideoFinished(bool watched);
+  bool VideoReady() const;
+  int PrizeCoins() const;
+  void SetDiskAngle(float degrees);
+
+  float diskAngle_ = finalAngles[0];
+  int restSegment_ = 0;
+  bool spinning_ = false;
+  bool videoPending_ = false;
+};
+
+}  // namespace sf

@@ -1,0 +1,106 @@
+#include "game/screens/SpinForWinManager.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiFormat.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/match/K.h"
+#include "game/match/MatchLinks.h"
+#include "game/screens/SpinForWin.h"
+
+namespace sf {
+
+namespace {
+constexpr int64_t kSecondsPerHour = 3600;
+}
+
+void SpinForWinManager::Awake() { instance = Handle<SpinForWinManager>(this); }
+
+void SpinForWinManager::Start() {
+  if (spinToWinImage && goldSTW) spinToWinImage->sprite = goldSTW;
+  if (spinToWinFrame && goldFrame) spinToWinFrame->sprite = goldFrame;
+  timeRemainingHours = 12;
+  CheckTime();
+}
+
+void SpinForWinManager::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+int64_t SpinForWinManager::Time() { return K::Time(); }
+
+std::string SpinForWinManager::CountdownText(int64_t seconds) {
+  if (seconds < 0) seconds = 0;
+  int64_t hours = seconds / kSecondsPerHour;
+  return (hours > 99 ? std::to_string(hours) : FormatD2(static_cast<int>(hours))) + ":" +
+         FormatD2(static_cast<int>(seconds / 60 % 60)) + ":" + FormatD2(static_cast<int>(seconds % 60));
+}
+
+void SpinForWinManager::CheckTime() {
+  std::string saved = Prefs(GetWorld()).GetString(K::Prefs::SpinForWinTime, K::Defaults::SpinForWinTime);
+  timeRemaining = 0;
+  if (!saved.empty()) {
+    int64_t opensAt = 0;
+    const char* end = saved.data() + saved.size();
+    auto [rest, error] = std::from_chars(saved.data(), end, opensAt);
+    if (error != std::errc() || rest != end) {
+      Log::Warnf("SpinForWinManager: the saved '{}' is '{}', not a time; the wheel is open",
+                 K::Prefs::SpinForWinTime, saved);
+    } else {
+      timeRemaining = opensAt - Time();
+    }
+  }
+  StopRoutine(countdown_);
+  ShowLocked(timeRemaining > 0);
+  if (timeRemaining > 0) StartCountdown();
+}
+
+void SpinForWinManager::ShowSpinForWin() {
+  if (timeRemaining > 0) return;
+  if (!spinForWin) {
+    Log::Warn("SpinForWinManager: the scene has no prize wheel panel");
+    return;
+  }
+  if (spinForWin->GetNode().ActiveSelf()) return;  // already open
+  spinForWin->GetNode().SetActive(true);
+  LogEvent(GetWorld(), K::Analytics::spin_to_win_open);
+}
+
+void SpinForWinManager::SpinL() {
+  timeRemaining = static_cast<int64_t>(timeRemainingHours) * kSecondsPerHour;
+  Prefs(GetWorld()).SetString(K::Prefs::SpinForWinTime, std::to_string(Time() + timeRemaining));
+  ShowLocked(true);
+  StartCountdown();
+}
+
+void SpinForWinManager::StartCountdown() {
+  StopRoutine(countdown_);
+  countdown_ = StartRoutine(Timer());
+}
+
+Routine SpinForWinManager::Timer() {
+  if (timeRemaining <= 0) co_return;
+  if (timerText) timerText->text = CountdownText(timeRemaining);
+  while (true) {
+    co_await WaitSeconds{1};
+    --timeRemaining;
+    if (timeRemaining <= 0) {
+      ShowLocked(false);
+      co_return;
+    }
+    if (timerText) timerText->text = CountdownText(timeRemaining);
+  }
+}
+
+void SpinForWinManager::ShowLocked(bool locked) {
+  if (spinForWinButton) spinForWinButton->interactable = !locked;
+  if (timer) timer->SetActive(locked);
+}
+
+}  // namespace sf

@@ -1,0 +1,218 @@
+// The coin-offer screen as a player uses it: the rows of a first launch,
+// earning a pack with videos and the cooldown that follows, the countdown's
+// format, a clock set back, progress kept between openings, and remote or
+// saved values that do not fit the bookkeeping.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/screens/CoinOffersScreen.h"
+#include "tests/game/offers/OffersFixture.h"
+
+namespace sf::test {
+namespace {
+
+class CoinOfferScreen : public OffersFixture {
+ protected:
+  void Open() {
+    Tap("coinShopButton");
+    ASSERT_TRUE(Shown("buyCoins")) << "the coin shop button opens the coin offers";
+  }
+  std::string Row(int i, const char* part) { return Text(std::string(part) + std::to_string(i)); }
+  bool RowUsable(int i) {
+    return Usable("coinOfferRow" + std::to_string(i)) && Usable("coinOfferVideo" + std::to_string(i));
+  }
+  /// A video for pack `i`, tapped on its video button and watched to the end.
+  void EarnVideo(int i) {
+    Tap("coinOfferVideo" + std::to_string(i));
+    WatchVideo();
+  }
+};
+
+TEST_F(CoinOfferScreen, AFirstLaunchShowsTheFourDefaultPacksReadyForAVideo) {
+  Boot();
+  Open();
+  const char* amounts[] = {"5,000", "7,500", "10,000", "12,500"};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Row(i, "coinOfferAmountText"), amounts[i]);
+    EXPECT_EQ(Row(i, "coinOfferProgress"), "<sprite=2>0/ " + std::to_string(i + 2));
+    EXPECT_TRUE(RowUsable(i));
+  }
+  EXPECT_EQ(Element("coinOfferRow4"), nullptr);
+}
+
+TEST_F(CoinOfferScreen, WithoutAVideoTheRowsWaitAndWakeWithinASecondOfOne) {
+  network.loaded = false;
+  Boot();
+  network.loaded = false;
+  Open();
+  EXPECT_FALSE(RowUsable(0));
+  Tap("coinOfferVideo0");
+  EXPECT_EQ(network.shows, 0) << "a press without a video does nothing";
+  network.loaded = true;
+  game.RunFor(1.1);
+  EXPECT_TRUE(RowUsable(0));
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "<sprite=2>0/ 2");
+}
+
+TEST_F(CoinOfferScreen, TwoVideosEarnTheFirstPackAndLockItForThirtyMinutes) {
+  Boot();
+  int before = Coins();
+  Open();
+  EarnVideo(0);
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "<sprite=2>1/2") << "after a video there is no space";
+  EXPECT_EQ(Store().GetInt("CoinsAdSeen5000", 0), 1);
+  EXPECT_TRUE(Shown("buyCoins")) << "the next video can follow at once";
+
+  now += 20;
+  EarnVideo(0);
+  EXPECT_EQ(Coins(), before + 5000);
+  EXPECT_EQ(SavedCoins(), before + 5000);
+  EXPECT_FALSE(Shown("buyCoins"));
+  EXPECT_EQ(Count("shop_offer_coins_1"), 1);
+  EXPECT_EQ(Store().GetInt("CoinsAdSeen5000", -1), 0);
+  EXPECT_EQ(Store().GetString("CoinsAdSeenTime5000", ""), std::to_string(now));
+
+  Open();
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "30:00");
+  EXPECT_FALSE(RowUsable(0));
+  EXPECT_TRUE(RowUsable(1)) << "the other packs are not locked";
+  now += 75;
+  game.RunFor(1.1);
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "28:45");
+  now += 28 * 60 + 45;
+  game.RunFor(1.1);
+  EXPECT_TRUE(RowUsable(0)) << "the cooldown is over";
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "<sprite=2>0/ 2");
+}
+
+TEST_F(CoinOfferScreen, ClosingBetweenVideosKeepsTheCountAcrossOpeningsAndScenes) {
+  Boot();
+  Open();
+  EarnVideo(2);
+  Tap("Close");
+  EXPECT_FALSE(Shown("buyCoins"));
+  Open();
+  EXPECT_EQ(Row(2, "coinOfferProgress"), "<sprite=2>1/ 4");
+  Reload();
+  Open();
+  EXPECT_EQ(Row(2, "coinOfferProgress"), "<sprite=2>1/ 4");
+}
+
+TEST_F(CoinOfferScreen, AVideoClosedEarlyChangesNothing) {
+  Boot();
+  Open();
+  Tap("coinOfferVideo0");
+  WatchVideo(false);
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "<sprite=2>0/ 2");
+  EXPECT_EQ(Store().GetInt("CoinsAdSeen5000", 0), 0);
+}
+
+TEST_F(CoinOfferScreen, AClockSetBackKeepsThePackLockedUntilEarnTimePlusCooldown) {
+  Store().SetString("CoinsAdSeenTime5000", std::to_string(kStart));
+  now = kStart - 3600;  // the device clock goes back an hour
+  Boot();
+  Open();
+  // 1 h 30 min are left: the countdown shows minutes and seconds only.
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "30:00");
+  EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 5400);
+  now = kStart + 30 * 60 - 1;
+  EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 1);
+  now = kStart + 30 * 60;
+  EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 0);
+}
+
+TEST(CoinOfferCountdown, ShowsMinutesAndSecondsWithoutHours) {
+  struct Case {
+    int64_t seconds;
+    const char* shown;
+  };
+  for (const Case& c : {Case{3725, "02:05"}, Case{1800, "30:00"}, Case{59, "00:59"}, Case{0, "00:00"},
+                        Case{3600, "00:00"}, Case{int64_t{1} << 40, "36:16"}}) {
+    EXPECT_EQ(CoinOffersScreen::CountdownText(c.seconds), c.shown) << c.seconds;
+  }
+}
+
+TEST(CoinOfferCooldown, IsWorkedOutInSixtyFourBits) {
+  EXPECT_EQ(CoinOffers::SecondsPending(0, 30, 100), 0) << "never earned: ready";
+  EXPECT_EQ(CoinOffers::SecondsPending(4'000'000'000, 30, 4'000'000'000), 1800);
+  EXPECT_EQ(CoinOffers::SecondsPending(4'000'000'000, 30, 4'000'002'000), 0);
+  EXPECT_EQ(CoinOffers::SecondsPending(100, 2'000'000'000, 0), 120'000'000'100);
+}
+
+// --- remote and saved values that do not fit ---------------------------------------------------
+
+class CoinOfferTable : public CoinOfferScreen {
+ protected:
+  void Remote(const char* key, const std::string& json) { Store().SetString(key, json); }
+};
+
+TEST_F(CoinOfferTable, ACountAlreadyPastALoweredPriceCompletesWithTheNextVideo) {
+  Store().SetInt("CoinsAdSeen7500", 4);  // saved when the pack asked 5 videos
+  Boot();
+  int before = Coins();
+  Open();
+  EXPECT_EQ(Row(1, "coinOfferProgress"), "<sprite=2>4/ 3");
+  EarnVideo(1);
+  EXPECT_EQ(Coins(), before + 7500);
+  EXPECT_EQ(Count("shop_offer_coins_2"), 1);
+  EXPECT_EQ(Store().GetInt("CoinsAdSeen7500", -1), 0);
+}
+
+TEST_F(CoinOfferTable, ListsOfUnequalLengthUseTheCommonLengthAndSaySo) {
+  Remote("coin_packs", R"(["100","200","300"])");
+  Remote("coin_prices", R"(["1","2"])");
+  Remote("coin_timer", R"(["5","5","5","5"])");
+  LogCapture log;
+  Boot();
+  EXPECT_EQ(CoinOffers::coinPacks, (std::vector<int>{100, 200}));
+  EXPECT_EQ(CoinOffers::coinPrice, (std::vector<int>{1, 2}));
+  EXPECT_EQ(CoinOffers::coinTimer, (std::vector<int>{5, 5}));
+  EXPECT_TRUE(log.Contains("differ in length"));
+  Open();
+  EXPECT_EQ(Row(1, "coinOfferAmountText"), "200");
+  EXPECT_EQ(Element("coinOfferRow2"), nullptr);
+}
+
+TEST_F(CoinOfferTable, ARepeatedAmountKeepsItsFirstEntryAndSaySo) {
+  Remote("coin_packs", R"(["100","200","100"])");
+  Remote("coin_prices", R"(["1","2","3"])");
+  Remote("coin_timer", R"(["5","6","7"])");
+  LogCapture log;
+  Boot();
+  EXPECT_EQ(CoinOffers::coinPacks, (std::vector<int>{100, 200}));
+  EXPECT_EQ(CoinOffers::coinPrice, (std::vector<int>{1, 2}));
+  EXPECT_EQ(CoinOffers::coinTimer, (std::vector<int>{5, 6}));
+  EXPECT_TRUE(log.Contains("listed again"));
+}
+
+TEST_F(CoinOfferTable, UnusableValuesFallBackSoundly) {
+  Remote("coin_packs", R"([5000, 7500])");  // bare numbers: not a remote list
+  Remote("coin_prices", R"(["0","-3","4","5"])");
+  Store().SetString("CoinsAdSeenTime5000", "yesterday");
+  Store().SetInt("CoinsAdSeen12500", -7);
+  LogCapture log;
+  Boot();
+  EXPECT_EQ(CoinOffers::coinPacks, (std::vector<int>{5000, 7500, 10000, 12500}));
+  EXPECT_EQ(CoinOffers::coinPrice, (std::vector<int>{1, 1, 4, 5}));
+  EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 0);
+  EXPECT_EQ(CoinOffers::CoinAdSeen(12500), 0);
+  EXPECT_TRUE(log.Contains("not a time"));
+}
+
+TEST_F(CoinOfferTable, ACopyMadeByALaterSceneRemovesItselfAndKeepsTheCounts) {
+  Boot();
+  CoinOffers* first = CoinOffers::Instance();
+  CoinOffers::UpdateCoinAdSeen(10000, 3, false);
+  Reload();
+  game.GetWorld().CreateNode("CoinOffers").AddBehaviour<CoinOffers>();
+  game.Step(2);
+  EXPECT_EQ(CoinOffers::Instance(), first);
+  EXPECT_EQ(CoinOffers::CoinAdSeen(10000), 3);
+  EXPECT_EQ(game.GetWorld().FindBehaviours<CoinOffers>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace sf::test
