@@ -34,8 +34,10 @@ UIManager& BuildGameScreens(World& world) {
   BuildSettingsPanel(canvas, ui);
   BuildStatsPanel(canvas, ui);
   BindScreenControls(canvas, ui);
-  // The parts with screens of their own: the lobby over the match, the won screen's
+  // The parts with screens of their own: the prize wheel (its button on the home
+  // screen, its panel over the screens), the lobby over the match, the won screen's
   // win-streak banner, and the popups (with the consent dialog) over everything.
+  BuildPrizeWheel(canvas, canvas);
   ui.connectionPanelO = &BuildLobbyPanel(canvas);
   ui.popupLayer = &AddFill(canvas, "popupLayer").GetNode();
   if (Node* slot = canvas.FindDeep("winStreakSlot")) {
@@ -49,8 +51,6 @@ UIManager& BuildGameScreens(World& world) {
   Popup& popup = BuildPopups(ui.PopupLayer());
   popup.buyCoinsPrefab = MakeCoinOffersPrefab();
   ui.openCoinOffers = [] { Popup::Coins(); };
-  // The prize wheel: its button on the home screen, its panel under the popup layer.
-  BuildPrizeWheel(ui.GetNode(), ui.GetNode());
   return ui;
 }
 
