@@ -103,7 +103,8 @@ void BuildGameWonPanel(Node& canvas, UIManager& ui) {
   ui.gwRewardRect = &panel;
   ui.gwAddedCoinText = &reward;
   // Where the win-streak banner goes (it is built by its own part and wired by the scene).
-  AddRect(p, "winStreakSlot", {kCenter, {0, -230}, {900, 120}});
+  // The banner is built 760 x 220; the slot shows it at 0.55 of that under the reward line.
+  AddRect(p, "winStreakSlot", {kCenter, {0, -225}, {900, 120}}).GetNode().SetLocalScale({0.55f, 0.55f, 1});
 }
 }  // namespace
 
