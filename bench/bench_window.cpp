@@ -32,6 +32,7 @@ double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 struct Match {
   std::unique_ptr<sf::App> app;
   sf::SdlWindow* window = nullptr;
+  std::unique_ptr<sf::Autopilot> pilot;
 };
 
 /// A window and the game scene at mission 6; nothing when no window can be opened.
@@ -48,21 +49,31 @@ Match Open() {
   m.window = desktop->window;
   m.app = std::make_unique<sf::App>(config, std::move(desktop->backends));
   m.app->Store().SetInt(sf::K::Prefs::MissionId, 6);
+  m.app->Store().SetInt(sf::K::Prefs::gdpr, 1);  // consent answered: the match is what is drawn
   sf::RegisterScenes(m.app->GetWorld());
   m.app->Boot(sf::Scenes::Game);
   return m;
 }
 
-/// Plays into the match: the ready sequence, then three seconds of autopilot.
-void PlayIn(sf::App& app, sf::Autopilot& pilot) {
-  app.Step();
+/// A window with a match in full swing: the ready sequence, then three seconds of autopilot.
+/// Nothing (and the benchmark skipped) when no window can be opened.
+Match OpenInMatch(benchmark::State& state) {
+  sf::Log::SetLevel(sf::LogLevel::Error);
+  Match m = Open();
+  if (!m.app) {
+    state.SkipWithError("no display (run under xvfb-run -a)");
+    return m;
+  }
+  m.pilot = std::make_unique<sf::Autopilot>(*m.app);
+  m.app->Step();
   sf::GameManager::Tutorial();
   sf::GameManager::Instance()->Play();
-  app.RunGameTime(2.4, 1000);
+  m.app->RunGameTime(2.4, 1000);
   for (int i = 0; i < 180; ++i) {
-    pilot.Steer();
-    app.Step();
+    m.pilot->Steer();
+    m.app->Step();
   }
+  return m;
 }
 
 void StartUp(benchmark::State& state) {
@@ -86,17 +97,11 @@ void StartUp(benchmark::State& state) {
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void FrameCpu(benchmark::State& state) {
-  sf::Log::SetLevel(sf::LogLevel::Error);
-  Match m = Open();
-  if (!m.app) {
-    state.SkipWithError("no display (run under xvfb-run -a)");
-    return;
-  }
-  sf::Autopilot pilot(*m.app);
-  PlayIn(*m.app, pilot);
+  Match m = OpenInMatch(state);
+  if (!m.app) return;
   sf::World& world = m.app->GetWorld();
   for (auto _ : state) {
-    pilot.Steer();
+    m.pilot->Steer();
     auto start = Clock::now();
     world.Frame(1.0 / 60.0);
     sf::IntSize size = m.window->DrawableSize();
@@ -110,17 +115,11 @@ void FrameCpu(benchmark::State& state) {
 BENCHMARK(FrameCpu)->Unit(benchmark::kMillisecond)->Iterations(600)->UseManualTime();
 
 void FrameRate(benchmark::State& state) {
-  sf::Log::SetLevel(sf::LogLevel::Error);
-  Match m = Open();
-  if (!m.app) {
-    state.SkipWithError("no display (run under xvfb-run -a)");
-    return;
-  }
-  sf::Autopilot pilot(*m.app);
-  PlayIn(*m.app, pilot);
+  Match m = OpenInMatch(state);
+  if (!m.app) return;
   std::vector<double> frames;
   for (auto _ : state) {
-    pilot.Steer();
+    m.pilot->Steer();
     auto start = Clock::now();
     m.app->Step();
     glFinish();
