@@ -1,5 +1,6 @@
 #include "content/screens/PrizeWheelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -34,14 +35,25 @@ const std::array<Color, SpinForWin::kSegments> kSegmentColors{
 /// the disk has turned it to the top, under the pointer.
 float SegmentAngle(size_t i) { return 90.0f - SpinForWin::finalAngles[i]; }
 
-/// A pie slice of the disk, `from` to `to` degrees counter-clockwise (picture y runs down).
+/// A pie slice of the disk, `from` to `to` degrees counter-clockwise (picture y runs down), for
+/// slices under half a turn: inside both edges of the wedge and inside the disk. Two cross
+/// products a sample, where a polygon round the arc cost a test of every one of its edges.
 RasterShape Slice(Vec2 centre, float radius, float from, float to) {
-  std::vector<Vec2> points{centre};
-  for (int k = 0; k <= 16; ++k) {
-    float a = (from + (to - from) * static_cast<float>(k) / 16) * kDegToRad;
-    points.push_back({centre.x + radius * 1.05f * std::cos(a), centre.y - radius * 1.05f * std::sin(a)});
+  Vec2 a{std::cos(from * kDegToRad), std::sin(from * kDegToRad)};
+  Vec2 b{std::cos(to * kDegToRad), std::sin(to * kDegToRad)};
+  RasterShape wedge;
+  wedge.min = wedge.max = centre;
+  for (int k = 0; k <= 16; ++k) {  // the bounds of the arc and the centre
+    float angle = (from + (to - from) * static_cast<float>(k) / 16) * kDegToRad;
+    Vec2 p{centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)};
+    wedge.min = {std::min(wedge.min.x, p.x), std::min(wedge.min.y, p.y)};
+    wedge.max = {std::max(wedge.max.x, p.x), std::max(wedge.max.y, p.y)};
   }
-  return RasterShape::Polygon(points).Intersect(RasterShape::Disc(centre, radius));
+  wedge.contains = [centre, a, b](Vec2 p) {
+    Vec2 d{p.x - centre.x, centre.y - p.y};  // y up, as the angles count
+    return a.x * d.y - a.y * d.x >= 0 && d.x * b.y - d.y * b.x >= 0;
+  };
+  return wedge.Intersect(RasterShape::Disc(centre, radius));
 }
 
 std::shared_ptr<const Image> DrawDisc() {

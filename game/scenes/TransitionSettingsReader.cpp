@@ -101,48 +101,26 @@ struct Key {
   bool (*apply)(const Json& value, Settings& settings);
 };
 
-template <auto Field>
-bool Seconds(const Json& v, Settings& s) {
-  auto n = ReadNumber(v, kLongestSeconds);
-  if (n) s.*Field = *n;
-  return n.has_value();
+/// Puts a value that was read into its field; false (the field kept) when none could be read.
+template <auto Field, class T>
+bool Store(const std::optional<T>& value, Settings& s) {
+  if (value) s.*Field = *value;
+  return value.has_value();
 }
 template <auto Field>
-bool Diameter(const Json& v, Settings& s) {
-  auto n = ReadNumber(v, kLargestCircle);
-  if (n) s.*Field = *n;
-  return n.has_value();
-}
+bool Seconds(const Json& v, Settings& s) { return Store<Field>(ReadNumber(v, kLongestSeconds), s); }
 template <auto Field>
-bool Animation(const Json& v, Settings& s) {
-  auto e = ReadNamed(v, kAnimationTypes);
-  if (e) s.*Field = *e;
-  return e.has_value();
-}
+bool Diameter(const Json& v, Settings& s) { return Store<Field>(ReadNumber(v, kLargestCircle), s); }
 template <auto Field>
-bool Slide(const Json& v, Settings& s) {
-  auto e = ReadNamed(v, kSlideTypes);
-  if (e) s.*Field = *e;
-  return e.has_value();
-}
+bool Animation(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kAnimationTypes), s); }
 template <auto Field>
-bool Direction(const Json& v, Settings& s) {
-  auto e = ReadNamed(v, kSlideDirections);
-  if (e) s.*Field = *e;
-  return e.has_value();
-}
+bool Slide(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kSlideTypes), s); }
 template <auto Field>
-bool Circle(const Json& v, Settings& s) {
-  auto e = ReadNamed(v, kCircleSlides);
-  if (e) s.*Field = *e;
-  return e.has_value();
-}
+bool Direction(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kSlideDirections), s); }
 template <auto Field>
-bool Easing(const Json& v, Settings& s) {
-  auto e = ReadEase(v);
-  if (e) s.*Field = *e;
-  return e.has_value();
-}
+bool Circle(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kCircleSlides), s); }
+template <auto Field>
+bool Easing(const Json& v, Settings& s) { return Store<Field>(ReadEase(v), s); }
 template <auto Field>
 bool Colour(const Json& v, Settings& s) {
   auto c = ReadColor(v);
