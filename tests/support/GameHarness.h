@@ -9,6 +9,7 @@
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/core/World.h"
+#include "game/match/K.h"
 
 namespace sf::test {
 
@@ -21,7 +22,7 @@ class GameHarness {
     RegisterScenes(app_->GetWorld());
     // A player who has answered the consent question, so its dialog does not cover the
     // screens; the tests of the question set it back to unanswered (-1).
-    app_->Store().SetInt("GDPR", 1);
+    app_->Store().SetInt(K::Prefs::gdpr, 1);
   }
 
   App& GetApp() { return *app_; }
