@@ -6,6 +6,7 @@
 #include "content/prefabs/CameraRigPrefab.h"
 #include "content/prefabs/KillFeedPrefab.h"
 #include "content/prefabs/PlatformPrefab.h"
+#include "content/scenes/TransitionCanvas.h"
 #include "content/screens/GameScreens.h"
 #include "content/sounds/SoundClips.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/Joystick.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/screens/CoinOffers.h"
 #include "game/screens/MatchPayout.h"
 #include "game/screens/Popup.h"
@@ -24,6 +26,39 @@
 #include "game/services/FBAnalytics.h"
 
 namespace sf {
+
+namespace {
+
+/// The game scene's transitions, chosen in docs/transitions.md: a quick fade in as a match
+/// scene starts, and a two-colour wipe across the screen before a reload.
+TransitionSettings GameSceneTransitions() {
+  constexpr Color kNight{0.106f, 0.086f, 0.251f, 1};  // #1B1640, the colour the screen is covered in
+  constexpr Color kViolet{0.431f, 0.31f, 0.949f, 1};  // #6E4FF2, the leading band of the wipe
+  TransitionSettings t;
+  t.durationEntry = 0.35f;
+  t.animationTypeEntry = AnimationType::Fade;
+  t.easeEntry = Ease::OutQuad;
+  t.backPanelColorEntry = t.frontPanelColorEntry = kNight;
+  t.circleSlideEntry = CircleSlide::Static;
+  t.circleSizeEntry = 160;
+  t.circleExitEase = Ease::InBack;
+  t.circleExitDuration = 0.25f;
+  t.durationExit = 0.3f;
+  t.animationTypeExit = AnimationType::Slide;
+  t.slideTypeExit = SlideType::Double;
+  t.slideDirectionExit = SlideDirection::LeftToRight;
+  t.easeExit = Ease::OutCubic;
+  t.backPanelColorExit = kViolet;
+  t.frontPanelColorExit = kNight;
+  t.circleSlideExit = CircleSlide::Static;
+  t.circleSizeExit = 160;
+  t.circleEntryEase = Ease::OutBack;
+  t.circleEntryDuration = 0.25f;
+  t.holdDuration = 0.1f;
+  return t;
+}
+
+}  // namespace
 
 void BuildGameScene(Scene& scene) {
   World& world = scene.GetWorld();
@@ -49,6 +84,10 @@ void BuildGameScene(Scene& scene) {
   manager.levelWinSounds = LevelWinClips();
 
   world.CreateNode("Console").AddBehaviour<Console>();
+  // Uncovers the scene as it starts and covers it before the match reloads it.
+  auto& loader = world.CreateNode("SceneLoader").AddBehaviour<SceneLoader>();
+  static_cast<TransitionSettings&>(loader) = GameSceneTransitions();
+  loader.resources = GameTransitionResources();
   BuildGameScreens(world);
   world.CreateNode("MatchPayout").AddBehaviour<MatchPayout>();
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/automation/AutomationConsole.h"
+#include "app/automation/FingerTap.h"
 #include "engine/app/App.h"
 #include "engine/ui/UiQuery.h"
 
@@ -11,9 +12,6 @@ namespace sf {
 namespace {
 using Json = AutomationConsole::Json;
 
-/// Frames a finger stays down for a tap, then the frames for the release to be handled.
-constexpr int kTapHoldFrames = 2;
-constexpr int kAfterReleaseFrames = 2;
 
 const Node& RequireUi(App& app, const CommandArgs& a) {
   const std::string& name = a.Word(0, "NAME");
@@ -45,16 +43,14 @@ void RunFrames(App& app, int frames) {
 
 void RegisterUiCommands(AutomationConsole& console, App& app) {
   console.Register("click", "click NAME: tap the centre of the named UI element", [&app](const CommandArgs& a, Json& r) {
+    int waited = WaitUntilUncovered(app);
     UiSnapshot s = Describe(RequireUi(app, a));
     if (!s.onScreen) throw CommandError("'" + s.name + "' is not on screen");
-    // A finger: down for a couple of frames at the centre, then up. Whatever covers
-    // the element there (a modal panel) takes the tap, as it would on a phone.
-    app.Script().Press(s.screenCenter);
-    for (int i = 1; i < kTapHoldFrames; ++i) app.Script().MoveTo(s.screenCenter);
-    app.Script().Release();
-    RunFrames(app, kTapHoldFrames + kAfterReleaseFrames);
+    // Whatever covers the element at its centre (a modal panel) takes the tap.
+    TapAt(app, s.screenCenter);
     r["element"] = Report(s);
     r["reachable"] = s.reachableAtCenter;
+    if (waited > 0) r["waitedFrames"] = waited;
   });
   console.Register("ui", "ui NAME: what the named UI element shows and where", [&app](const CommandArgs& a, Json& r) {
     Json report = Report(Describe(RequireUi(app, a)));

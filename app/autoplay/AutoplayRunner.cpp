@@ -5,8 +5,10 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/automation/FingerTap.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
+#include "engine/ui/UiQuery.h"
 #include "game/combat/PlayerScript.h"
 #include "game/match/GameManager.h"
 #include "game/match/PlayersSpawner.h"
@@ -16,6 +18,8 @@ namespace sf {
 namespace {
 constexpr double kMatchLimit = 600;     // game seconds: a match that runs longer is called off
 constexpr double kEndScreenTime = 2.5;  // the end screen shows its reward before the next match
+constexpr int kReloadFrames = 600;      // frames a reload may take (the exit and hold take about 33)
+constexpr const char* kAcceptConsent = "acceptButton";  // the consent dialog's yes
 }  // namespace
 
 AutoplayRunner::AutoplayRunner(App& app, std::ostream& out, bool progressBar)
@@ -25,6 +29,9 @@ MatchRecord AutoplayRunner::PlayOne(int number) {
   MatchRecord r;
   r.match = number;
   r.mission = PlayersSpawner::GetMissionId();
+  // A player waits for the scene's entry to uncover the screen before touching it: the
+  // transition's panel would take the autopilot's finger.
+  WaitUntilUncovered(app_);
   // The play control: the ready sequence and the start of the match together.
   GameManager::Tutorial();
   if (GameManager* gm = GameManager::Instance()) gm->Play();
@@ -48,14 +55,34 @@ MatchRecord AutoplayRunner::PlayOne(int number) {
     if (Node* p = s->playerSpawned.Get())
       if (auto* player = p->GetBehaviour<PlayerScript>()) r.kills = player->countKill;
   app_.RunGameTime(kEndScreenTime, static_cast<int>(kEndScreenTime * 60 * 4));
-  // Retry after a loss, the next mission after a win: both reload the game scene.
-  if (GameManager* gm = GameManager::Instance()) gm->Retry();
-  app_.Step();
-  app_.Step();
+  // Retry after a loss, the next mission after a win: both reload the game scene once its exit
+  // transition has covered the screen.
+  if (GameManager* gm = GameManager::Instance()) {
+    ObjectId ended = gm->Id();
+    gm->Retry();
+    WaitForNextScene(ended);
+  }
   return r;
 }
 
+void AutoplayRunner::WaitForNextScene(ObjectId ended) {
+  auto arrived = [ended] { return GameManager::Instance() && GameManager::Instance()->Id() != ended; };
+  for (int frame = 0; frame < kReloadFrames && !arrived() && !app_.QuitRequested(); ++frame) app_.Step();
+  app_.Step();  // the new scene's objects start
+}
+
+void AutoplayRunner::AnswerConsent() {
+  // The dialog stands in front of everything until it is answered, and would take the
+  // autopilot's finger for the whole run: a player taps Accept first.
+  const Node* accept = FindUi(app_.GetWorld(), kAcceptConsent);
+  if (!accept) return;
+  WaitUntilUncovered(app_);
+  UiSnapshot s = Describe(*accept);
+  if (s.onScreen && s.reachableAtCenter) TapAt(app_, s.screenCenter);
+}
+
 std::vector<MatchRecord> AutoplayRunner::Run(int matches) {
+  AnswerConsent();
   std::vector<MatchRecord> records;
   for (int i = 1; i <= matches && !app_.QuitRequested(); ++i) {
     records.push_back(PlayOne(i));

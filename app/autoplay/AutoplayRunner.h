@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/autoplay/Autopilot.h"
+#include "engine/core/Object.h"
 
 namespace sf {
 
@@ -33,6 +34,10 @@ class AutoplayRunner {
 
  private:
   MatchRecord PlayOne(int number);
+  /// Accepts the consent question when its dialog is up, as a player does before playing.
+  void AnswerConsent();
+  /// Steps until the scene that replaces the one of `ended`'s game manager has started (bounded).
+  void WaitForNextScene(ObjectId ended);
   void DrawProgress(int done, int total);
   App& app_;
   std::ostream& out_;

@@ -35,7 +35,7 @@ namespace sf {
 
 namespace {
 constexpr float kSpinnerRadius = kSpinnerBallRadius;  // the live collider: a ball (cheap contacts, smooth pushes)
-constexpr float kSpinnerMass = 3.0f;
+constexpr float kSpinnerMass = 1.0f;
 constexpr float kSpinnerDrag = 1.0f;
 constexpr float kBlastRadius = 1.8f;      // the blast's trigger ball when it starts; it doubles
 constexpr float kHazardBlastSize = 1.8f;  // a hazard's explosion next to a spinner's

@@ -1,9 +1,13 @@
 #include "game/combat/EnemyScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Haptics.h"
 #include "game/combat/ArenaSurface.h"
 #include "game/combat/KillReport.h"
@@ -111,9 +115,35 @@ void EnemyScript::TakeSkin() {
 
 void EnemyScript::SetInitY() {
   if (initYChecker <= 0) return;
-  initY = GetNode().Position().y;
+  TakeReferenceHeight();
   Invoke(kSetInitY, kInitYInterval, [this] { SetInitY(); });
   --initYChecker;
+}
+
+void EnemyScript::TakeReferenceHeight() {
+  awaitingGround_ = true;
+  LandedForReference();
+}
+
+void EnemyScript::LandedForReference() {
+  if (!awaitingGround_ || !Grounded()) return;
+  initY = GetNode().Position().y;
+  awaitingGround_ = false;
+  hasRestingHeight_ = true;
+}
+
+bool EnemyScript::Grounded() const {
+  PhysicsWorld* physics = GetWorld().Find<PhysicsWorld>();
+  if (!physics) return true;
+  float radius = SphereCollider{}.radius;
+  Vec3 middle = GetNode().Position();
+  if (auto* ball = dynamic_cast<const SphereCollider*>(parts.gfxCol.Get())) {
+    Vec3 scale = ball->GetNode().LossyScale();
+    radius = ball->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    middle = ball->GetNode().Position();
+  }
+  return physics->Raycast(middle, Vec3{0, -1, 0}, radius + kGroundTolerance, Layers::Mask(Layers::Default), nullptr,
+                          RaycastTriggers::Ignore);
 }
 
 void EnemyScript::OnDestroy() { GameManager::RemoveOnGameStateListener(this, &EnemyScript::GameStateChanged); }
@@ -129,7 +159,7 @@ void EnemyScript::GameStateChanged(GameState state) {
     }
   } else if (state == GameState::Start) {
     alive = true;
-    initY = GetNode().Position().y;
+    TakeReferenceHeight();
     if (body) body->SetVelocity(savedVel);
   }
 }
@@ -204,6 +234,7 @@ void EnemyScript::SetTarget(Node* t) {
 // --- steering --------------------------------------------------------------------
 
 void EnemyScript::Update() {
+  LandedForReference();
   if (!alive) {
     if (WatchedBeforePlay()) FallTest();
     return;
@@ -243,7 +274,7 @@ bool EnemyScript::WatchedBeforePlay() const {
   // Once the bot has rested on the platform for a first sample, a fall during the ready
   // sequence counts too: otherwise the reference height would be taken in the water at
   // Start and the bot could never fall, so the match could never be won.
-  return initYChecker < kInitYSamples && GameManager::GetGameState() != GameState::Pause;
+  return hasRestingHeight_ && GameManager::GetGameState() != GameState::Pause;
 }
 
 void EnemyScript::Chase() {
@@ -289,7 +320,13 @@ void EnemyScript::AdvanceWaypoint() {
 }
 
 void EnemyScript::Face() {
-  Vec3 look = nextPoint - GetNode().Position();
+  // Path corners lie on the platform's surface while the bot's position is the middle of its
+  // body, half a body higher: measured from there every corner would look downhill and the
+  // drive would press the bot into the platform. Heights are compared at the surface instead,
+  // from the path's first corner, the bot's own spot on it.
+  Vec3 from = GetNode().Position();
+  if (!path.corners.empty()) from.y = path.corners.front().y;
+  Vec3 look = nextPoint - from;
   if (look.SqrLength() < 1e-12f) return;
   GetNode().SetRotation(Quat::LookRotation(look));
 }

@@ -31,6 +31,8 @@ class EnemyScript final : public SpinnerScript {
   static constexpr int kFallFrames = 3;       ///< frames below the reference height before the live collider goes
   static constexpr int kInitYSamples = 6;
   static constexpr float kInitYInterval = 0.4f;
+  /// A ball whose bottom is at most this far above the platform stands on it.
+  static constexpr float kGroundTolerance = 0.01f;
   static constexpr int kFreshAggressivity = 30;
   static constexpr int kAggressivityPerKill = 10;
   static constexpr float kPowerAfterKill = 1400.0f;
@@ -109,6 +111,13 @@ class EnemyScript final : public SpinnerScript {
   /// The fall test: true when the bot is below its reference height (and so has fallen).
   bool FallTest();
   bool WatchedBeforePlay() const;
+  /// The bot's ball stands on the platform: a short ray down from its middle meets it. True when
+  /// there is no physics world to ask.
+  bool Grounded() const;
+  /// Takes the height as the fall test's reference now if the bot stands on the platform, or else
+  /// as soon as it lands: a height taken in mid-bounce would make the landing read as a fall.
+  void TakeReferenceHeight();
+  void LandedForReference();
   void Chase();
   void Wander();
   void AdvanceWaypoint();
@@ -120,6 +129,8 @@ class EnemyScript final : public SpinnerScript {
 
   Handle<Node> _target;
   bool idle_ = false;
+  bool awaitingGround_ = false;    ///< a reference height is due once the bot lands
+  bool hasRestingHeight_ = false;  ///< initY was taken with the bot on the platform
   bool dead_ = false;
 };
 

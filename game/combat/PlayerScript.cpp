@@ -209,6 +209,7 @@ void PlayerScript::ShowPointText(int value) {
 // --- death -----------------------------------------------------------------------
 
 void PlayerScript::Fall() {
+
   canMove = false;
   Die();
   ReportDeath();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -51,6 +52,10 @@ void TransitionPanels::MakeCircle(UiImage& panel, std::shared_ptr<const Image> s
 
 RectTransform& TransitionPanels::RectOf(UiImage& panel) {
   return *panel.GetNode().GetBehaviour<RectTransform>();
+}
+
+bool TransitionPanels::Cover(const Scene& scene) {
+  return scene.FindDeep(kBackPanel) != nullptr || scene.FindDeep(kFrontPanel) != nullptr;
 }
 
 }  // namespace sf

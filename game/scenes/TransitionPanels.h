@@ -18,6 +18,7 @@
 namespace sf {
 
 class RectTransform;
+class Scene;
 class UiImage;
 
 class TransitionPanels {
@@ -40,6 +41,8 @@ class TransitionPanels {
   /// Turns the panel into a circle of `diameter` showing `sprite`, its middle at `position`.
   static void MakeCircle(UiImage& panel, std::shared_ptr<const Image> sprite, float diameter, Vec2 position);
   static RectTransform& RectOf(UiImage& panel);
+  /// True while a transition panel is up in `scene`, taking every tap under it.
+  static bool Cover(const Scene& scene);
 
  private:
   Handle<Node> canvas_;

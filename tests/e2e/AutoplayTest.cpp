@@ -88,6 +88,7 @@ void CheckSavedProgress(const std::filesystem::path& data, int wins) {
     return line ? Json::parse(*line, nullptr, false)["value"] : Json();
   };
   EXPECT_EQ(ask("MissionId"), 1 + wins);
+  EXPECT_EQ(ask("GDPR"), 1) << "the autoplay's player answered the consent question first";
   int platform = ask("Platform").is_number() ? ask("Platform").get<int>() : 0;
   EXPECT_GE(platform, 0);
   EXPECT_LT(platform, 13);
@@ -118,7 +119,9 @@ TEST(Autoplay, SeededMatchesEndAdvanceOnWinsAndRepeat) {
     allWins += wins;
     CheckSavedProgress(folders[r].Path(), wins);
   }
-  EXPECT_GT(allWins, 0);
+  // The autopilot steers and wins most of its matches (two in three to five in six per run
+  // when measured); a finger taken by a dialog in front of the match would win none.
+  EXPECT_GE(allWins, kRuns * kMatchesPerRun / 3);
 
   // The same seed plays the same matches (the first ones, to keep the run short).
   TempFolder second, third;

@@ -1,7 +1,8 @@
 // GameHarness: boots the real game scene headless for tests, with an
 // in-memory settings store, the scripted input, the platform stand-ins and a
 // fixed seed. Progress can be set up before Boot() through Store(), as a
-// player's saved progress would be.
+// player's saved progress would be. A scene starts under its entry
+// transition; RunUntilUncovered() lets it finish before a test taps.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/app/App.h"
 #include "engine/core/World.h"
 #include "game/match/K.h"
+#include "game/scenes/TransitionPanels.h"
 
 namespace sf::test {
 
@@ -43,6 +45,13 @@ class GameHarness {
   /// Runs frames until `seconds` of game time passed (at most 10x the frames that would take).
   void RunFor(double seconds) {
     app_->RunGameTime(seconds, static_cast<int>(seconds * 60 * 10) + 2);
+  }
+  /// True while a transition panel is up in the active scene, taking every tap under it.
+  bool Covered() { return TransitionPanels::Cover(GetWorld().Scenes().ActiveScene()); }
+  /// Runs frames until no transition panel covers the screen (at most 5 s of frames); true once uncovered.
+  bool RunUntilUncovered() {
+    for (int frame = 0; frame < 300 && Covered(); ++frame) app_->Step();
+    return !Covered();
   }
   /// Runs frames for `seconds` of real time, whatever the time scale.
   void RunRealtime(double seconds) {

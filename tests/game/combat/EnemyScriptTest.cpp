@@ -251,6 +251,38 @@ TEST_F(Bot, ItFallsTheFirstFrameBelowItsRestingHeightAndIsCountedOnce) {
   EXPECT_EQ(dead, 1);
 }
 
+TEST_F(Bot, AReferenceHeightDueInMidBounceIsTakenWhenTheBotLands) {
+  EnemyScript& b = Victim();
+  Vec3 rest = b.GetNode().Position();
+  float restingReference = b.initY;
+  // Thrown up by a contact just as play resumes: the reference height is due, but not up here.
+  b.GetNode().SetPosition(rest + Vec3{0, 0.3f, 0});
+  SetState(GameState::Pause);
+  SetState(GameState::Start);
+  EXPECT_FLOAT_EQ(b.initY, restingReference) << "no reference taken in the air";
+  b.GetNode().SetPosition(rest);
+  game.Step();
+  EXPECT_FALSE(b.Dead()) << "landing on the platform is not a fall";
+  EXPECT_NEAR(b.initY, rest.y, 0.01f) << "the reference is taken on landing";
+}
+
+TEST_F(Bot, DrivesLevelAlongAPathOnThePlatformSurface) {
+  EnemyScript& b = Victim();
+  Vec3 at = b.GetNode().Position();
+  // Path corners lie on the surface, half a body below the bot's middle.
+  Vec3 spot{at.x, 0, at.z}, corner{at.x + 4, 0, at.z + 3};
+  b.SetTarget(&Other().GetNode());
+  b.focusPoint = true;
+  b.path.corners = {spot, corner};
+  b.nextPoint = corner;
+  b.alive = true;
+  game.Step();
+  Vec3 forward = b.GetNode().Forward();
+  EXPECT_NEAR(forward.y, 0, 1e-3f) << "a drive aimed at the surface would press the bot into the platform";
+  EXPECT_NEAR(forward.x, 0.8f, 0.01f);
+  EXPECT_NEAR(forward.z, 0.6f, 0.01f);
+}
+
 struct CreditCase {
   const char* name;
   bool playerTouches;

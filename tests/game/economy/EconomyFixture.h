@@ -66,6 +66,7 @@ class EconomyFixture : public ::testing::Test {
     analytics = &AddFake<FakeAnalytics>(world, true);
     SceneParts();
     game.Step();
+    ASSERT_TRUE(game.RunUntilUncovered()) << "the scene's entry transition still covers the screens";
   }
   /// What the scene wiring adds next to the screens and the spawner.
   void SceneParts() {
@@ -80,12 +81,13 @@ class EconomyFixture : public ::testing::Test {
       spawner->collection.openCoinOffers = [this] { ++coinOffersOpened; };
     }
   }
-  /// Loads the game scene again, as a new match does, and runs its first frame.
+  /// Loads the game scene again, as a new match does, and runs it until its entry transition is over.
   void Reload() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);
     game.Step();
     SceneParts();
     game.Step();
+    ASSERT_TRUE(game.RunUntilUncovered()) << "the scene's entry transition still covers the screens";
   }
 
   SettingsStore& Store() { return game.Store(); }

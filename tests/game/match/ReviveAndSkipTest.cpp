@@ -25,10 +25,12 @@ class LostMatch : public MatchFixture {
     ASSERT_EQ(SavedInt(K::Prefs::WinStreak), 0);
     ASSERT_EQ(SavedInt(K::Prefs::LoseStreak), 2);
   }
-  /// True once the frame has run in which a requested reload happened.
-  bool ReloadedAfterAFrame(ObjectId before) {
-    game.Step();
-    return GameManager::Instance() && GameManager::Instance()->Id() != before;
+  /// Runs frames until a requested reload has happened: the scene's exit transition covers the
+  /// screen first (about 0.55 s), so this waits up to 2 s of frames. True once a new game manager is there.
+  bool Reloaded(ObjectId before) {
+    auto replaced = [before] { return GameManager::Instance() && GameManager::Instance()->Id() != before; };
+    for (int frame = 0; frame < 120 && !replaced(); ++frame) game.Step();
+    return replaced();
   }
 };
 
@@ -88,7 +90,7 @@ TEST_P(RefusedRevive, ReloadsTheSceneWithTheLossKept) {
   if (GetParam().videoAvailable) ads->Finish(false);
 
   EXPECT_EQ(TimeScale(), 1.0f);
-  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_TRUE(Reloaded(lostMatch));
   EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
   EXPECT_EQ(player->revives, 0);
   EXPECT_FALSE(Sent(K::Analytics::Revive_RV));
@@ -134,7 +136,7 @@ TEST_F(LostMatch, RetryStartsTheSceneAgain) {
   LoseMatch();
   ObjectId lostMatch = Gm().Id();
   Gm().Retry();
-  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_TRUE(Reloaded(lostMatch));
   EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
   EXPECT_EQ(*GameManager::GetWins(), (std::vector<std::string>{"0"})) << "the loss stays recorded";
 }
@@ -145,7 +147,7 @@ TEST_F(LostMatch, ChangeSceneRestoresTheTimeScaleAndLoadsTheNamedScene) {
   ObjectId lostMatch = Gm().Id();
   Gm().ChangeScene(Scenes::GameName);
   EXPECT_EQ(TimeScale(), 1.0f);
-  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_TRUE(Reloaded(lostMatch));
 }
 
 // --- skip level -------------------------------------------------------------------------
@@ -162,7 +164,7 @@ TEST_F(LostMatch, RewardedSkipClearsTheLoseStreakAdvancesAndReloads) {
   EXPECT_EQ(SavedInt(K::Prefs::LoseStreak), 0);
   EXPECT_EQ(spawner->skips, 1);
   EXPECT_TRUE(Sent(K::Analytics::Skip_level_RV));
-  EXPECT_TRUE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_TRUE(Reloaded(lostMatch));
   EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
 }
 
@@ -176,7 +178,7 @@ TEST_P(UnpaidSkip, ChangesNothing) {
   Gm().SkipLevel();
   if (GetParam().videoAvailable) ads->Finish(false);
 
-  EXPECT_FALSE(ReloadedAfterAFrame(lostMatch));
+  EXPECT_FALSE(Reloaded(lostMatch));
   game.Step();
   EXPECT_EQ(Gm().Id(), lostMatch);
   EXPECT_EQ(GameManager::GetGameState(), GameState::Over);

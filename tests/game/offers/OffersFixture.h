@@ -59,11 +59,13 @@ class OffersFixture : public ::testing::Test {
     game.Load();  // the scene brings the videos, the coin packs, the offers screen and the wheel
     analytics = &AddFake<FakeAnalytics>(world, true);
     game.Step();
+    ASSERT_TRUE(game.RunUntilUncovered()) << "the scene's entry transition still covers the screens";
   }
-  /// A new start of the game scene, as every match is.
+  /// A new start of the game scene, as every match is, run until its entry transition is over.
   void Reload() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);
     game.Step(2);
+    ASSERT_TRUE(game.RunUntilUncovered()) << "the scene's entry transition still covers the screens";
   }
 
   SettingsStore& Store() { return game.Store(); }

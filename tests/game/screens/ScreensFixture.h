@@ -4,6 +4,9 @@
 // The stand-ins live outside the scene, so they survive reloads. The test
 // plays as a player would: it taps elements at their centre on screen
 // (found by name, as the automation console finds them) and lets time run.
+// Like a player, it waits for the scene transitions: a tap lands once the
+// entry has uncovered the screens, and a tap that changes scenes waits for
+// the next one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +25,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/screens/ScreenLinks.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/FakeLinks.h"
@@ -87,6 +91,7 @@ class ScreensFixture : public ::testing::Test {
     shop = &AddFake<FakeShop>(world, true);
     analytics = &AddFake<FakeAnalytics>(world, true);
     game.Step();
+    ASSERT_TRUE(game.RunUntilUncovered()) << "the scene's entry transition still covers the screens";
   }
 
   /// A new scene's own services provide themselves as it is built; the fakes take their place again.
@@ -130,7 +135,10 @@ class ScreensFixture : public ::testing::Test {
   }
 
   /// A finger down on the element's centre for a few frames, then up (as the console's click).
+  /// As a player does, it waits for a scene's entry transition to uncover the element first,
+  /// and when the tap starts a scene change it waits for the next scene (both bounded).
   void Tap(const std::string& name, int holdFrames = 2) {
+    ASSERT_TRUE(game.RunUntilUncovered()) << "a transition still covers the screens";
     UiSnapshot s = Look(name);
     ASSERT_TRUE(s.onScreen) << name << " is not on screen";
     ASSERT_TRUE(s.reachableAtCenter) << name << " is covered at its centre by "
@@ -139,6 +147,9 @@ class ScreensFixture : public ::testing::Test {
     for (int i = 1; i < holdFrames; ++i) game.Script().MoveTo(s.screenCenter);
     game.Script().Release();
     game.Step(holdFrames + 2);
+    auto changing = [] { return SceneLoader::Instance() && SceneLoader::Instance()->loadingScene; };
+    for (int frame = 0; frame < 120 && changing(); ++frame) game.Step();
+    ASSERT_FALSE(changing()) << "the scene change started by the tap did not happen";
   }
   /// Taps play and runs until the match is on.
   void PlayToStart() {

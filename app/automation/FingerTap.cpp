@@ -1,0 +1,30 @@
+#include "app/automation/FingerTap.h"
+
+#include "engine/app/App.h"
+#include "game/scenes/TransitionPanels.h"
+
+namespace sf {
+
+namespace {
+constexpr int kTapHoldFrames = 2;
+constexpr int kAfterReleaseFrames = 2;
+}  // namespace
+
+int WaitUntilUncovered(App& app) {
+  int frames = 0;
+  while (frames < kUncoverFrames && !app.QuitRequested() &&
+         TransitionPanels::Cover(app.GetWorld().Scenes().ActiveScene())) {
+    app.Step();
+    ++frames;
+  }
+  return frames;
+}
+
+void TapAt(App& app, Vec2 screenPoint) {
+  app.Script().Press(screenPoint);
+  for (int i = 1; i < kTapHoldFrames; ++i) app.Script().MoveTo(screenPoint);
+  app.Script().Release();
+  for (int i = 0; i < kTapHoldFrames + kAfterReleaseFrames && !app.QuitRequested(); ++i) app.Step();
+}
+
+}  // namespace sf
