@@ -17,6 +17,7 @@ std::optional<Desktop> OpenDesktop(const DesktopOptions& options, std::string* e
     if (error) *error = "no display found";
     return std::nullopt;
   }
+  auto prewarm = std::make_unique<ContentPrewarm>();
   WindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
@@ -29,6 +30,7 @@ std::optional<Desktop> OpenDesktop(const DesktopOptions& options, std::string* e
   auto renderer = std::make_unique<GlRenderer>();  // the window's context is current
 
   Desktop desktop;
+  desktop.prewarm = std::move(prewarm);
   desktop.window = window.get();
   auto pads = std::make_unique<SdlGamepadHaptics>();
   auto events = std::make_unique<SdlEventSource>(*window, pads.get());

@@ -5,9 +5,11 @@
 // quit and resize to it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/desktop/ContentPrewarm.h"
 #include "engine/app/App.h"
 #include "engine/app/AppBackends.h"
 
@@ -24,6 +26,8 @@ struct DesktopOptions {
 };
 
 struct Desktop {
+  /// The shared art and sounds, made on other threads while the window opens.
+  std::unique_ptr<ContentPrewarm> prewarm;
   AppBackends backends;
   SdlWindow* window = nullptr;        ///< owned by backends.display
   SdlEventSource* events = nullptr;   ///< owned by backends.input

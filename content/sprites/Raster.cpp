@@ -14,12 +14,22 @@ Raster::Raster(int width, int height)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Clear()) {}
 
 float Raster::Coverage(const RasterShape& shape, int x, int y) const {
-  int inside = 0;
+  auto sample = [&](int i, int j) {
+    return shape.contains({static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSamples,
+                           static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSamples});
+  };
+  // Most pixels lie wholly inside or outside: when the four corner samples agree the pixel is
+  // taken as they say, and only pixels on an edge pay for all sixteen. (A detail thinner than
+  // three quarters of a pixel could slip between the corners; the sprites have none.)
+  constexpr int kLast = kSamples - 1;
+  int corners = int(sample(0, 0)) + int(sample(kLast, 0)) + int(sample(0, kLast)) + int(sample(kLast, kLast));
+  if (corners == 0) return 0;
+  if (corners == 4) return 1;
+  int inside = corners;
   for (int j = 0; j < kSamples; ++j)
     for (int i = 0; i < kSamples; ++i) {
-      Vec2 p{static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSamples,
-             static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSamples};
-      if (shape.contains(p)) ++inside;
+      bool corner = (i == 0 || i == kLast) && (j == 0 || j == kLast);
+      if (!corner && sample(i, j)) ++inside;
     }
   return static_cast<float>(inside) / (kSamples * kSamples);
 }
