@@ -22,7 +22,8 @@ constexpr Vec2 kBelowBottom{0, -200};
 constexpr Vec2 kRowHidden{0, -1600};
 constexpr Vec2 kRowForWin{0, -400};
 constexpr float kRowButtonsY = -293;
-constexpr Vec2 kRowButtonSize{380, 170};
+// Two of them side by side at x = -200 and 200 keep a gap even while the x3 button pulses (scale 1.2).
+constexpr Vec2 kRowButtonSize{330, 160};
 
 void BuildGameOverPanel(Node& canvas, UIManager& ui) {
   RectTransform& panel = AddRect(canvas, "goRewardRect", {kCenter, kOffTop, {1000, 620}});
@@ -75,8 +76,9 @@ void BuildButtonRow(Node& canvas, UIManager& ui) {
   Button& x3 = AddButton(row.GetNode(), "earnRewardRect", palette::kVideo,
                          {kCenter, {0, kRowButtonsY}, kRowButtonSize}, "", 0);
   UiText& amount = AddText(x3.GetNode(), "earnRewardText", "<sprite=0> 0", 66, {});
-  amount.GetNode().GetBehaviour<RectTransform>()->Stretch();
-  UiImage& badge = AddIcon(x3.GetNode(), "earnRewardVideoIcon", nullptr, {kTopRight, {-4, 14}, {84, 84}});
+  amount.GetNode().GetBehaviour<RectTransform>()->Stretch({0, 0}, {1, 1}, {}, {-50, 0});  // room for the badge
+  // The video badge sits inside the button's corner, clear of the streak banner above the row.
+  UiImage& badge = AddIcon(x3.GetNode(), "earnRewardVideoIcon", nullptr, {kTopRight, {-42, -42}, {64, 64}});
   badge.SetSprite(UiSprites(), kVideoSprite);
   badge.raycastTarget = false;
   x3.GetNode().AddBehaviour<Blinker>();

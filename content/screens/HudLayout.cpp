@@ -33,8 +33,10 @@ void BuildCoinCounter(Node& canvas, UIManager& ui) {
   SlideWithState(shop.GetNode(), {at, away, away, at, at});
   ui.coinsText = &coins;
 
-  // "+ coins": pops up left of the counter whenever coins come in.
-  RectTransform& popup = AddRect(canvas, "addCoinsRectT", {kTopRight, {-440, -47}, {260, 96}, {1, 1}});
+  // "+ coins": pops up whenever coins come in, just under the counter and left of the home
+  // screen's free-coins button, so it never covers the level caption (the row above has no room
+  // for a long amount). The screens move it over the end screens and panels.
+  RectTransform& popup = AddRect(canvas, "addCoinsRectT", {kTopRight, {-350, -165}, {260, 92}, {1, 1}});
   UiImage& back = popup.GetNode().AddBehaviour<UiImage>();
   back.sprite = RoundedBoxSprite();
   back.border = RoundedBoxBorder();
