@@ -134,16 +134,12 @@ void EnemyScript::LandedForReference() {
 
 bool EnemyScript::Grounded() const {
   PhysicsWorld* physics = GetWorld().Find<PhysicsWorld>();
-  if (!physics) return true;
-  float radius = SphereCollider{}.radius;
-  Vec3 middle = GetNode().Position();
-  if (auto* ball = dynamic_cast<const SphereCollider*>(parts.gfxCol.Get())) {
-    Vec3 scale = ball->GetNode().LossyScale();
-    radius = ball->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    middle = ball->GetNode().Position();
-  }
-  return physics->Raycast(middle, Vec3{0, -1, 0}, radius + kGroundTolerance, Layers::Mask(Layers::Default), nullptr,
-                          RaycastTriggers::Ignore);
+  auto* ball = dynamic_cast<const SphereCollider*>(parts.gfxCol.Get());
+  if (!physics || !ball) return true;
+  Vec3 scale = ball->GetNode().LossyScale();
+  float radius = ball->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  return physics->Raycast(ball->GetNode().Position(), Vec3{0, -1, 0}, radius + kGroundTolerance,
+                          Layers::Mask(Layers::Default), nullptr, RaycastTriggers::Ignore);
 }
 
 void EnemyScript::OnDestroy() { GameManager::RemoveOnGameStateListener(this, &EnemyScript::GameStateChanged); }

@@ -112,7 +112,7 @@ class EnemyScript final : public SpinnerScript {
   bool FallTest();
   bool WatchedBeforePlay() const;
   /// The bot's ball stands on the platform: a short ray down from its middle meets it. True when
-  /// there is no physics world to ask.
+  /// there is no physics world to ask or the live collider is not a ball.
   bool Grounded() const;
   /// Takes the height as the fall test's reference now if the bot stands on the platform, or else
   /// as soon as it lands: a height taken in mid-bounce would make the landing read as a fall.

@@ -14,6 +14,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CylinderCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/StandInHaptics.h"
@@ -88,9 +89,8 @@ inline void BuildSpinner(Node& root, const char* tag) {
   Node& collider = root.CreateChild("Collider");
   collider.SetTag(tag);
   collider.SetLayer(Layers::Spinner);
-  auto& cylinder = collider.AddBehaviour<CylinderCollider>();
-  cylinder.radius = 0.6f;
-  cylinder.height = 0.6f;
+  // A ball, as the game's spinners roll on (the bots' ground test reads its radius).
+  collider.AddBehaviour<SphereCollider>().radius = 0.5f;
   root.CreateChild("SpinnerRig");
   root.CreateChild("Crown").SetActive(false);
   root.CreateChild("Trail").AddBehaviour<TrailRenderer>();
