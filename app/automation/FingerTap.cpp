@@ -1,7 +1,7 @@
 #include "app/automation/FingerTap.h"
 
 #include "engine/app/App.h"
-#include "game/scenes/TransitionPanels.h"
+#include "game/scenes/SceneLoader.h"
 
 namespace sf {
 
@@ -12,8 +12,7 @@ constexpr int kAfterReleaseFrames = 2;
 
 int WaitUntilUncovered(App& app) {
   int frames = 0;
-  while (frames < kUncoverFrames && !app.QuitRequested() &&
-         TransitionPanels::Cover(app.GetWorld().Scenes().ActiveScene())) {
+  while (frames < kUncoverFrames && !app.QuitRequested() && SceneLoader::ScreenCovered(app.GetWorld())) {
     app.Step();
     ++frames;
   }

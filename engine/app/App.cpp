@@ -70,7 +70,9 @@ void App::Step(double realSeconds) {
   input_.BeginFrame(events_);
   world_->Frame(realSeconds);
   platform_.Pump();
-  Render();
+  // A scene loaded at the end of this frame has not started (its screens are not laid out, its
+  // camera not placed): the last picture, the transition's cover, stays up until its first frame.
+  if (!world_->Scenes().LoadedThisFrame()) Render();
 }
 
 bool App::Render(Image* capture) {

@@ -74,6 +74,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 void SceneManager::ProcessLoads() {
+  loadedThisFrame_ = false;
   std::shared_ptr<AsyncSceneLoad> ready;
   for (auto& op : async_) {
     if (op->framesToPrepare > 0) --op->framesToPrepare;
@@ -99,6 +100,7 @@ void SceneManager::LoadNow(int buildIndex) {
     return;
   }
   world_.UnloadScene(*active_);
+  loadedThisFrame_ = true;
   active_ = std::make_unique<Scene>(world_, scenes_[static_cast<size_t>(buildIndex)].name, buildIndex);
   // Every behaviour of the new scene wakes once the whole scene exists, with
   // what its builder kept across loads (the persistent ones awake already are

@@ -52,6 +52,9 @@ class SceneManager {
 
   /// Called by the world at the end of a frame: advances background loads and performs a due load.
   void ProcessLoads();
+  /// A scene was loaded at the end of the frame that just ran: its objects have not started yet
+  /// (they start with the next frame), so it is not a picture to show.
+  bool LoadedThisFrame() const { return loadedThisFrame_; }
   /// Loads a scene at once (start-up and tests).
   void LoadNow(int buildIndex);
 
@@ -67,6 +70,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   int pending_ = -1;
+  bool loadedThisFrame_ = false;
   std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/scenes/TransitionAnimation.h"
 #include "game/scenes/TransitionPanels.h"
+#include "game/scenes/TransitionPanels.h"
 #include "game/scenes/TransitionSettingsReader.h"
 #include "game/scenes/TransitionStage.h"
 
@@ -59,6 +60,12 @@ Scene* SceneLoader::GetActiveScene() {
 int SceneLoader::ActiveSceneIndex() { return GetWorld().Scenes().ActiveScene().BuildIndex(); }
 
 // --- lifecycle -------------------------------------------------------------------
+
+bool SceneLoader::ScreenCovered(World& world) {
+  if (TransitionPanels::Cover(world.Scenes().ActiveScene())) return true;
+  const SceneLoader* loader = Instance();
+  return loader && (!loader->HasStarted() || loader->loadingScene);
+}
 
 void SceneLoader::Awake() {
   instance = this;

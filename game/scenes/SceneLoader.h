@@ -70,6 +70,11 @@ class SceneLoader final : public Behaviour, public SceneTransitions, public Tran
   static std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& sceneName);
   /// The scene that is active now, or nullptr without a loader.
   static Scene* GetActiveScene();
+  /// True while a transition covers the screen in `world`'s active scene, or is about to: from
+  /// the frame a scene is loaded until its entry has uncovered it (its loader starts the entry
+  /// with the scene's first frame), and from an accepted scene change until the scene goes.
+  /// A tap waits for this to end, as a player waits for the picture.
+  static bool ScreenCovered(World& world);
 
   /// Covers the screen, holds, then loads the scene (by name if given, else by index unless -1).
   void ChangeScene(const std::string& sceneName = "", int sceneIndex = -1);

@@ -107,6 +107,7 @@ TEST(AutomationSession, APlayerTapsThroughConsentAndPlayToTheEndScreenAndRetries
   Json play = game.Ask("click playButton");
   ASSERT_EQ(play["ok"], true) << play.dump();
   EXPECT_EQ(play["reachable"], true);
+  EXPECT_EQ(play.contains("waitedFrames"), false) << "the scene's fade-in was over during the consent tap";
   game.Ask("run 3");
   EXPECT_EQ(game.Ask("state")["state"], "Start");
   Json home = game.Ask("ui playButton");
@@ -122,12 +123,16 @@ TEST(AutomationSession, APlayerTapsThroughConsentAndPlayToTheEndScreenAndRetries
   EXPECT_GT(coins, 500) << "the match paid its reward";
 
   EXPECT_EQ(game.Ask("click retryRect")["reachable"], true);
-  game.Ask("run 1");
+  // Tapped again at once: the tap waits out the wipe, the reload and the new scene's fade-in,
+  // as a player's finger would, and lands on the next match's play button.
+  Json again = game.Ask("click playButton");
+  ASSERT_EQ(again["ok"], true) << again.dump();
+  EXPECT_EQ(again["reachable"], true);
+  EXPECT_GT(again["waitedFrames"].get<int>(), 40) << "0.55 s to the reload, then 0.35 s of fade-in";
   Json next = game.Ask("state");
-  EXPECT_EQ(next["state"], "Idle") << "a new match scene";
+  EXPECT_EQ(next["state"], "Tutorial") << "the new match scene's play button took the tap";
   EXPECT_EQ(next["mission"], end["state"] == "Won" ? 2 : 1);
   EXPECT_EQ(next["coins"], coins) << "the reward was saved";
-  EXPECT_EQ(game.Ask("ui playButton")["visible"], true);
   Json asked = game.Ask("ui acceptButton");
   EXPECT_TRUE(asked["ok"] == false || asked["visible"] == false) << "consent is asked only until answered";
   game.Ask("quit");

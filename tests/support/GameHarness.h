@@ -11,7 +11,7 @@
 #include "engine/app/App.h"
 #include "engine/core/World.h"
 #include "game/match/K.h"
-#include "game/scenes/TransitionPanels.h"
+#include "game/scenes/SceneLoader.h"
 
 namespace sf::test {
 
@@ -46,9 +46,9 @@ class GameHarness {
   void RunFor(double seconds) {
     app_->RunGameTime(seconds, static_cast<int>(seconds * 60 * 10) + 2);
   }
-  /// True while a transition panel is up in the active scene, taking every tap under it.
-  bool Covered() { return TransitionPanels::Cover(GetWorld().Scenes().ActiveScene()); }
-  /// Runs frames until no transition panel covers the screen (at most 5 s of frames); true once uncovered.
+  /// True while a scene transition covers the screen (or is about to), taking every tap under it.
+  bool Covered() { return SceneLoader::ScreenCovered(GetWorld()); }
+  /// Runs frames until no transition covers the screen (at most 5 s of frames); true once uncovered.
   bool RunUntilUncovered() {
     for (int frame = 0; frame < 300 && Covered(); ++frame) app_->Step();
     return !Covered();
