@@ -180,6 +180,7 @@ void PhysicsWorld::FixedStep(float dt) {
   for (auto& object : objects_) object->RememberVelocity();
   scene_->Step(dt);
   ++steps_;
+  boxesAfterStep_ = false;
   for (RigidbodyObject* body : bodies_) body->WriteBack();
   contacts_->Collect(scene_->Dispatcher(), *callbacks_);
   callbacks_->Deliver();
@@ -204,7 +205,10 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
   const Vec3 unit = direction / length;
   const float reach = std::min(maxDistance, kMaxRayDistance);
   FollowScene();
-  scene_->World().updateAabbs();  // bodies moved by the last step
+  if (!boxesAfterStep_) {
+    scene_->World().updateAabbs();  // bodies moved by the last step
+    boxesAfterStep_ = true;
+  }
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + unit * reach);
   LayeredRayCallback callback(layerMask, triggers);

@@ -114,6 +114,9 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<RigidbodyObject*> bodies_;  // the rigidbody objects among objects_
   std::vector<PhysicsObject*> changed_;   // reused by FollowScene
   uint64_t steps_ = 0;
+  /// The broadphase boxes of the bodies a step moved are brought up to date once, by the first
+  /// ray after the step (moves made by the game are handled as they are followed).
+  bool boxesAfterStep_ = true;
   size_t shapeBuilds_ = 0;
   // Last: every object leaves Bullet before the Bullet world goes.
   std::vector<std::unique_ptr<PhysicsObject>> objects_;

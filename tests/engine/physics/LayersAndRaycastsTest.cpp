@@ -175,6 +175,23 @@ TEST_F(Raycasts, SeeWhatChangedSinceTheLastStep) {
   EXPECT_EQ(hitNode(Bits({1})), &nearWall);
 }
 
+TEST_F(Raycasts, SeeABodyWhereEveryStepLeftIt) {
+  // Moving up at 10 m/s: each 0.1 s step carries the ball a metre out of the ray's line at y = 0.
+  body.GetBehaviour<Rigidbody>()->SetVelocity({0, 10, 0});
+  auto hitsAt = [&](float y) {
+    RaycastHit hit;
+    return physics.Raycast({0, y, 0}, {1, 0, 0}, 100, Bits({3}), &hit) && hit.node.Get() == &body;
+  };
+  EXPECT_TRUE(hitsAt(0));
+  for (int step = 1; step <= 2; ++step) {
+    physics.FixedStep(0.1f);
+    float y = body.Position().y;
+    EXPECT_NEAR(y, static_cast<float>(step), 0.05f);
+    EXPECT_TRUE(hitsAt(y)) << "after step " << step;
+    EXPECT_FALSE(hitsAt(y - 1)) << "not where the step before left it";
+  }
+}
+
 TEST_F(Raycasts, AColliderLeavingABodyLeavesItsShape) {
   Node& second = body.CreateChild("Second");
   second.SetLocalPosition({-2, 0, 0});
