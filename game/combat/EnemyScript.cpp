@@ -253,7 +253,11 @@ void EnemyScript::Update() {
 }
 
 bool EnemyScript::FallTest() {
-  if (GetNode().Position().y >= initY - kFallDepth) {
+  // A bot that has never stood on the platform (still dropping in when play starts, or knocked
+  // into the sea before it landed) has no reference height yet: it has fallen once it is as low
+  // as a falling spinner.
+  const float reference = hasRestingHeight_ ? initY : kFallenHeight + kFallDepth;
+  if (GetNode().Position().y >= reference - kFallDepth) {
     floorDownChecker = kFallFrames;
     return false;
   }

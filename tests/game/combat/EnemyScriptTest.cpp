@@ -266,6 +266,33 @@ TEST_F(Bot, AReferenceHeightDueInMidBounceIsTakenWhenTheBotLands) {
   EXPECT_NEAR(b.initY, rest.y, 0.01f) << "the reference is taken on landing";
 }
 
+struct DropCase {
+  const char* what;
+  Vec3 from;  // where a new bot is made, in the air
+  bool falls;
+};
+
+class BotDroppingIn : public Bot, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(BotDroppingIn, IsJudgedByItsLandingNotByTheHeightItWasMadeAt) {
+  const DropCase& c = GetParam();
+  Node& node = game.GetWorld().Instantiate(Spawner().enemyPrefab, c.from, Quat{});
+  game.Step();
+  EnemyScript& late = *node.GetBehaviour<EnemyScript>();
+  SetState(GameState::Pause);
+  SetState(GameState::Start);  // play starts while it is still in the air
+  late.limitSpeed = false;     // no drive: the drop alone is judged
+  game.RunFor(1.5);
+  EXPECT_EQ(late.Dead(), c.falls) << c.what << ", now at height " << late.GetNode().Position().y;
+  if (!c.falls) {
+    EXPECT_NEAR(late.initY, 0.5f, 0.05f) << "its reference is its resting height";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, BotDroppingIn,
+                         ::testing::Values(DropCase{"over the platform: it lands and plays", {0, 2, 2}, false},
+                                           DropCase{"over the sea: it falls", {80, 2, 0}, true}));
+
 TEST_F(Bot, DrivesLevelAlongAPathOnThePlatformSurface) {
   EnemyScript& b = Victim();
   Vec3 at = b.GetNode().Position();
