@@ -1,10 +1,9 @@
-// ContentPrewarm: makes the game's shared art and sounds (the text font, the
-// lobby's avatars, the flags, the icons, the prize wheel's disc, the synthesized
-// clips) on two worker threads while the window and its GL context open, so
-// the scene finds them made when it is built. Each of them is made once per
-// process behind a thread-safe first use: a scene that asks before a worker
-// is done waits for that one piece, and nothing is ever made twice. The
-// workers are joined when the object goes.
+// ContentPrewarm: makes the game scene's shared assets (content/GameSceneAssets:
+// the text font on one worker thread, the pictures, models and clips on
+// another) while the window and its GL context open, so the scene finds them
+// made when it is built. A scene that asks for a piece before a worker is done
+// waits for that one piece, and nothing is ever made twice. The workers are
+// joined when the object goes.
 #pragma once
 
 #include <thread>

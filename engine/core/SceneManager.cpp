@@ -1,6 +1,8 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,8 +17,8 @@ SceneManager::SceneManager(World& world)
 
 SceneManager::~SceneManager() = default;
 
-int SceneManager::Register(std::string name, Builder build) {
-  scenes_.push_back(Entry{std::move(name), std::move(build)});
+int SceneManager::Register(std::string name, Builder build, Preparer prepare) {
+  scenes_.push_back(Entry{std::move(name), std::move(build), std::move(prepare)});
   return static_cast<int>(scenes_.size()) - 1;
 }
 
@@ -60,6 +62,8 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
   }
   auto op = std::make_shared<AsyncSceneLoad>();
   op->buildIndex = buildIndex;
+  if (const Preparer& prepare = scenes_[static_cast<size_t>(buildIndex)].prepare)
+    op->preparation = std::async(std::launch::async, prepare);
   async_.push_back(op);
   return op;
 }
@@ -78,8 +82,9 @@ void SceneManager::ProcessLoads() {
   std::shared_ptr<AsyncSceneLoad> ready;
   for (auto& op : async_) {
     if (op->framesToPrepare > 0) --op->framesToPrepare;
-    if (op->framesToPrepare == 0) op->progress = std::max(op->progress, 0.9f);
-    if (!ready && op->framesToPrepare == 0 && op->allowSceneActivation) ready = op;
+    const bool prepared = op->framesToPrepare == 0 && Prepared(*op);
+    if (prepared) op->progress = std::max(op->progress, 0.9f);
+    if (!ready && prepared && op->allowSceneActivation) ready = op;
   }
   if (ready) {
     std::erase(async_, ready);
@@ -92,6 +97,18 @@ void SceneManager::ProcessLoads() {
     pending_ = -1;
     LoadNow(index);
   }
+}
+
+bool SceneManager::Prepared(AsyncSceneLoad& load) const {
+  if (!load.preparation.valid()) return true;
+  if (load.preparation.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  try {
+    load.preparation.get();  // once: the future is no longer valid afterwards
+  } catch (const std::exception& e) {
+    Log::Warnf("Preparing scene '{}' in the background failed ({}); it makes what it needs as it loads",
+               NameOf(load.buildIndex), e.what());
+  }
+  return true;
 }
 
 void SceneManager::LoadNow(int buildIndex) {

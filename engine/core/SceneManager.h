@@ -2,11 +2,16 @@
 // that creates their nodes, and numbered by build index in registration
 // order. Loads requested during a frame happen at its end: every node not
 // kept across loads is destroyed, then the new scene's builder runs.
-// An asynchronous load prepares the scene over frames and activates it only
-// when its activation is allowed.
+// An asynchronous load prepares the scene in the background and activates it
+// only once it is prepared and its activation is allowed. A scene may name a
+// preparation: work that makes what the scene will need (models, pictures,
+// sounds) without touching the world, which an asynchronous load runs on a
+// worker thread while the game goes on; building the scene's nodes happens at
+// activation, on the main thread.
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,17 +28,22 @@ struct AsyncSceneLoad {
   bool allowSceneActivation = true;
   float progress = 0;  ///< 0.9 once prepared and waiting for activation, 1 when done
   bool isDone = false;
+  /// Frames the load takes at the least, whatever its preparation.
   int framesToPrepare = 1;
+  /// The scene's preparation on its worker thread (not valid for a scene without one).
+  std::future<void> preparation;
 };
 
 class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
+  /// Makes what a scene needs without touching the world; runs on a worker thread.
+  using Preparer = std::function<void()>;
   explicit SceneManager(World& world);
   ~SceneManager();
 
-  /// Adds a scene; returns its build index.
-  int Register(std::string name, Builder build);
+  /// Adds a scene, with the preparation its asynchronous loads run first; returns its build index.
+  int Register(std::string name, Builder build, Preparer prepare = {});
   int SceneCount() const { return static_cast<int>(scenes_.size()); }
   /// Build index of the scene with this name, or -1.
   int IndexOf(std::string_view name) const;
@@ -62,7 +72,10 @@ class SceneManager {
   struct Entry {
     std::string name;
     Builder build;
+    Preparer prepare;
   };
+  /// The load's preparation has finished (or it has none); a failed one is logged once here.
+  bool Prepared(AsyncSceneLoad& load) const;
   bool Known(int buildIndex) const;
 
   World& world_;

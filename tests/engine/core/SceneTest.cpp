@@ -1,9 +1,15 @@
 // Scenes: registration by name and build index, loads at the end of the
 // frame that tear down everything not kept across loads, persistent
-// singletons, and background loads that wait for permission to activate.
+// singletons, and background loads that run the scene's preparation on a
+// worker thread and wait for it and for permission to activate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <thread>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,6 +237,49 @@ TEST_F(Scenes, ABackgroundLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {
   EXPECT_EQ(Active().Name(), "Game");
   Frames(5);
   EXPECT_EQ(Active().Name(), "Game") << "activates once";
+}
+
+TEST_F(Scenes, ABackgroundLoadRunsTheScenesPreparationOnAWorkerAndActivatesOnlyWhenItIsDone) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> preparedOnMainThread{true};
+  const std::thread::id mainThread = std::this_thread::get_id();
+  int prepared = world.Scenes().Register(
+      "Prepared", [](Scene& scene) { scene.GetWorld().CreateNode("PreparedRoot"); },
+      [&] {
+        preparedOnMainThread = std::this_thread::get_id() == mainThread;
+        released.wait();  // a slow preparation: it ends when the test says so
+      });
+  std::shared_ptr<AsyncSceneLoad> op = world.Scenes().LoadSceneAsync(prepared);
+  ASSERT_NE(op, nullptr);
+  Frames(10);
+  EXPECT_LT(op->progress, 0.9f) << "still preparing";
+  EXPECT_EQ(Active().Name(), "Menu") << "the game runs on meanwhile";
+  release.set_value();
+  for (int frame = 0; frame < 600 && !op->isDone; ++frame) {
+    Frames(1);
+    if (!op->isDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(Active().Name(), "Prepared");
+  EXPECT_FALSE(preparedOnMainThread) << "the preparation ran on a worker thread";
+}
+
+TEST_F(Scenes, AFailedPreparationIsLoggedAndTheSceneStillLoads) {
+  LogCapture log;
+  int fragile = world.Scenes().Register(
+      "Fragile", [](Scene& scene) { scene.GetWorld().CreateNode("FragileRoot"); },
+      [] { throw std::runtime_error("no memory for the models"); });
+  std::shared_ptr<AsyncSceneLoad> op = world.Scenes().LoadSceneAsync(fragile);
+  ASSERT_NE(op, nullptr);
+  op->preparation.wait();
+  Frames(1);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(Active().Name(), "Fragile");
+  EXPECT_EQ(log.Count("Preparing scene 'Fragile' in the background failed (no memory for the models); it makes "
+                      "what it needs as it loads"),
+            1u)
+      << ::testing::PrintToString(log.Lines());
 }
 
 TEST_F(Scenes, WhatAnOnDestroySpawnsDuringALoadGoesWithTheOldScene) {
