@@ -13,13 +13,14 @@ namespace sf {
 
 void PrepareTextFont() { FontAtlas::Default(FontWeight::Bold); }
 
+void PrepareModels() { SkinMesh(0); }  // makes every skin's model
+
 void PrepareArtAndSounds() {
   AvatarSprites();
   FlagSprites();
   UiSprites();
   WheelDiscSprite();
   CircleSprite();
-  SkinMesh(0);  // makes every skin's model
   ImpactClip();
   WaterDropClip();
   LevelWinClips();
@@ -30,6 +31,7 @@ void PrepareArtAndSounds() {
 
 void PrepareGameScene() {
   PrepareTextFont();
+  PrepareModels();
   PrepareArtAndSounds();
 }
 

@@ -10,7 +10,9 @@ namespace sf {
 
 /// The text font with its first glyphs, the largest single piece.
 void PrepareTextFont();
-/// The pictures, models and clips.
+/// The spinning tops' models.
+void PrepareModels();
+/// The pictures and clips.
 void PrepareArtAndSounds();
 /// Everything above: the game scene's preparation before an asynchronous load.
 void PrepareGameScene();

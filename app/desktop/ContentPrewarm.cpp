@@ -21,9 +21,13 @@ void Make(const char* what, void (*make)()) {
 }  // namespace
 
 ContentPrewarm::ContentPrewarm() {
-  // The font's glyphs are the largest single piece; the pictures, models and clips share the other worker.
-  workers_.emplace_back([] { Make("the text font", PrepareTextFont); });
-  workers_.emplace_back([] { Make("the game's art and sounds", PrepareArtAndSounds); });
+  // The font's glyphs are the largest single piece; the models follow them, and the pictures and
+  // clips take the other worker.
+  workers_.emplace_back([] {
+    Make("the text font", PrepareTextFont);
+    Make("the spinning tops' models", PrepareModels);
+  });
+  workers_.emplace_back([] { Make("the game's pictures and sounds", PrepareArtAndSounds); });
 }
 
 ContentPrewarm::~ContentPrewarm() = default;  // the jthreads join
