@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/scenes/TransitionSettingsReader.h"
 #include "game/services/SimulatedAdNetwork.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct Options {
   std::string screenshot;
   std::string script;
   std::string ads = "ready";
+  std::string transition;
 };
 
 constexpr int kScreenshotFrames = 120;
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"ready", "none", "flaky", "instant"}));
   cli.add_option("--screenshot", o.screenshot,
                  "Run windowed, optionally feed --script, render --frames frames (default 120) and write a PNG here");
+  cli.add_option("--transition", o.transition,
+                 "Scene transitions to try instead of the game's: a JSON object or a JSON file (docs/transitions.md)");
   cli.add_option("--script", o.script, "With --screenshot: automation commands to run first, one per line")
       ->check(CLI::ExistingFile);
   cli.add_option("--analytics-log", o.analyticsLog,
@@ -156,6 +160,7 @@ int main(int argc, char** argv) {
   sf::LogLevel level = sf::LogLevel::Warn;
   sf::Log::ParseLevel(o.logLevel, level);
   sf::Log::SetLevel(level);
+  if (cli.count("--transition") > 0) sf::UseDeveloperTransition(o.transition);
 
   bool screenshot = !o.screenshot.empty();
   if (screenshot && (o.headless || o.automation || o.autoplay)) {

@@ -24,6 +24,12 @@ constexpr float kLongestSeconds = 10;
 constexpr float kLargestCircle = 100000;
 /// A settings file is a few hundred bytes; anything far larger is not one.
 constexpr std::streamsize kLargestFile = 64 * 1024;
+
+/// The --transition value of this run, once the command line gave one.
+std::optional<std::string>& CommandLineTransition() {
+  static std::optional<std::string> value;
+  return value;
+}
 constexpr size_t kShownValueLength = 60;
 
 template <class E>
@@ -216,17 +222,20 @@ int ApplyTransitionText(std::string_view text, TransitionSettings& settings, std
   return ApplyTransitionJson(object, settings, source);
 }
 
+void UseDeveloperTransition(std::optional<std::string> value) { CommandLineTransition() = std::move(value); }
+
 int ApplyDeveloperTransition(TransitionSettings& settings) {
-  const char* value = std::getenv(kTransitionVariable);
-  if (!value || !*value) return 0;
-  std::string_view text(value);
+  const std::optional<std::string>& given = CommandLineTransition();
+  const char* variable = given ? nullptr : std::getenv(kTransitionVariable);
+  const std::string_view origin = given ? "--transition" : kTransitionVariable;
+  std::string_view text = given ? std::string_view(*given) : variable ? std::string_view(variable) : std::string_view();
+  if (text.empty()) return 0;
   size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && text[first] == '{')
-    return ApplyTransitionText(text, settings, kTransitionVariable);
-  // Opening the file the developer named is the point of the variable.
+  if (first != std::string_view::npos && text[first] == '{') return ApplyTransitionText(text, settings, origin);
+  // Opening the file the developer named is the point of the setting.
   std::string path(text);
   std::optional<std::string> file = ReadFile(path);
-  std::string source = std::string(kTransitionVariable) + " file " + path;
+  std::string source = std::string(origin) + " file " + path;
   if (!file) {
     Log::Warnf("{}: cannot be read; the scene's transitions stay as they are", source);
     return 0;

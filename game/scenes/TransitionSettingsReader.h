@@ -1,7 +1,8 @@
 // TransitionSettingsReader: transition settings a developer gives the game to
-// try every kind of transition without a rebuild. The environment variable
-// SPINFALL_TRANSITION holds either a JSON object itself (text starting with
-// '{') or the path of a file holding one, for example
+// try every kind of transition without a rebuild. The command-line option
+// --transition (or, without it, the environment variable SPINFALL_TRANSITION)
+// holds either a JSON object itself (text starting with '{') or the path of a
+// file holding one, for example
 //   SPINFALL_TRANSITION='{"animationTypeExit": "Circle", "circleSlideExit": "DownToUp"}'
 // Keys are the setting names of TransitionSettings. Types, slides, directions
 // and easings are given by name (as written in the code: "Circle", "InOutQuad")
@@ -13,6 +14,8 @@
 // logs a warning and changes nothing. Nothing here ever throws.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +31,11 @@ inline constexpr const char* kTransitionVariable = "SPINFALL_TRANSITION";
 int ApplyTransitionJson(const nlohmann::json& object, TransitionSettings& settings, std::string_view source);
 /// Parses `text` as a JSON object and applies it.
 int ApplyTransitionText(std::string_view text, TransitionSettings& settings, std::string_view source);
-/// Applies SPINFALL_TRANSITION when it is set (JSON text or a file path); nothing when it is unset or empty.
+/// Applies the developer's transition (the --transition value given to UseDeveloperTransition,
+/// else SPINFALL_TRANSITION): JSON text or a file path; nothing when neither is set or it is empty.
 int ApplyDeveloperTransition(TransitionSettings& settings);
+/// The --transition value of this run, used from now on instead of SPINFALL_TRANSITION
+/// (nullopt goes back to the variable).
+void UseDeveloperTransition(std::optional<std::string> value);
 
 }  // namespace sf

@@ -93,12 +93,13 @@ TEST(TransitionSettingsReader, AppliesTheGoodKeysNextToABadOne) {
   EXPECT_TRUE(log.Contains("'durationEntry' is \"slow\""));
 }
 
-// --- SPINFALL_TRANSITION ----------------------------------------------------------------------
+// --- --transition and SPINFALL_TRANSITION ------------------------------------------------------
 
 class DeveloperTransition : public SceneLoaderFixture {
  protected:
   ~DeveloperTransition() override {
     unsetenv(kTransitionVariable);
+    UseDeveloperTransition(std::nullopt);
     if (!file_.empty()) std::filesystem::remove(file_);
   }
   std::string WriteFile(const std::string& text) {
@@ -131,6 +132,14 @@ TEST_F(DeveloperTransition, AFileNamedByTheVariableIsRead) {
   setenv(kTransitionVariable, WriteFile(R"({"durationEntry": 2.5})").c_str(), 1);
   Boot();
   EXPECT_EQ(Loader().durationEntry, 2.5f);
+}
+
+TEST_F(DeveloperTransition, TheCommandLineValueWinsOverTheVariable) {
+  setenv(kTransitionVariable, R"({"durationEntry": 2.5})", 1);
+  UseDeveloperTransition(WriteFile(R"({"durationEntry": 1.5, "animationTypeExit": "Fade"})"));
+  Boot();
+  EXPECT_EQ(Loader().durationEntry, 1.5f);
+  EXPECT_EQ(Loader().animationTypeExit, AnimationType::Fade);
 }
 
 TEST_F(DeveloperTransition, AFileThatCannotBeReadOnlyWarns) {
