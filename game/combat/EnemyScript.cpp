@@ -261,8 +261,11 @@ bool EnemyScript::FallTest() {
     floorDownChecker = kFallFrames;
     return false;
   }
-  if (--floorDownChecker <= 0)
-    if (Collider* live = parts.gfxCol.Get()) live->SetEnabled(false);
+  // Below it: no steering this frame. The fall is taken on the third frame in a row, when the
+  // live collider goes too; a bump that presses the ball into the platform for a frame or two,
+  // as pushes and spinners landing on top of it do, is not a fall.
+  if (--floorDownChecker > 0) return true;
+  if (Collider* live = parts.gfxCol.Get()) live->SetEnabled(false);
   if (Rigidbody* body = rb.Get()) body->SetVelocity(Vec3::Zero());
   randomTarget.Reset();
   Die();
@@ -325,8 +328,9 @@ void EnemyScript::Face() {
   // drive would press the bot into the platform. Heights are compared at the surface instead,
   // from the path's first corner, the bot's own spot on it.
   Vec3 from = GetNode().Position();
-  if (!path.corners.empty()) from.y = path.corners.front().y;
   Vec3 look = nextPoint - from;
+  // Without a path the corner kept from an earlier one says nothing about heights: look level.
+  look.y = path.corners.empty() ? 0 : nextPoint.y - path.corners.front().y;
   if (look.SqrLength() < 1e-12f) return;
   GetNode().SetRotation(Quat::LookRotation(look));
 }

@@ -28,7 +28,7 @@ class RandomPoint;
 class EnemyScript final : public SpinnerScript {
  public:
   static constexpr float kFallDepth = 0.04f;
-  static constexpr int kFallFrames = 3;       ///< frames below the reference height before the live collider goes
+  static constexpr int kFallFrames = 3;       ///< frames in a row below the reference height that make a fall
   static constexpr int kInitYSamples = 6;
   static constexpr float kInitYInterval = 0.4f;
   /// A ball whose bottom is at most this far above the platform stands on it.
@@ -108,7 +108,8 @@ class EnemyScript final : public SpinnerScript {
   void SetInitY();
   void TakeSkin();
   void UseSurface();
-  /// The fall test: true when the bot is below its reference height (and so has fallen).
+  /// The fall test: true while the bot is below its reference height (it steers not at all then);
+  /// the third frame in a row below is its fall.
   bool FallTest();
   bool WatchedBeforePlay() const;
   /// The bot's ball stands on the platform: a short ray down from its middle meets it. True when

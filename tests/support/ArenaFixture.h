@@ -38,8 +38,11 @@ class ArenaFixture : public ::testing::Test {
     ASSERT_EQ(GameManager::GetGameState(), GameState::Start) << "the match never started";
   }
   std::vector<EnemyScript*> Bots() { return game.GetWorld().FindBehaviours<EnemyScript>(); }
-  /// Drops a bot into the water; its fall test sees it on the next frame.
-  void Drop(EnemyScript& bot) { bot.GetNode().SetPosition({0, -20, 0}); }
+  /// Drops a bot into the water; its fall test takes it on the third frame (EnemyScript::kFallFrames).
+  void Drop(EnemyScript& bot) {
+    Vec3 at = bot.GetNode().Position();  // straight down, so bots dropped together do not meet
+    bot.GetNode().SetPosition({at.x, -20, at.z});
+  }
 };
 
 }  // namespace sf::test

@@ -40,7 +40,7 @@ class Bot : public SpinnerFixture {
   void Fall(EnemyScript& bot) {
     bot.alive = true;
     bot.GetNode().SetPosition({bot.GetNode().Position().x, -20, bot.GetNode().Position().z});
-    game.Step();
+    game.Step(EnemyScript::kFallFrames);
     ASSERT_TRUE(bot.Dead());
   }
   Node& PlayerNode() { return Player().GetNode(); }
@@ -230,7 +230,7 @@ TEST_F(Bot, AHeavyImpactFromThePlayerBuzzesAndShakes) {
   EXPECT_TRUE(b.GetNode().Find("FireTrail03")->GetBehaviour<ParticleSystem>()->IsPlaying());
 }
 
-TEST_F(Bot, ItFallsTheFirstFrameBelowItsRestingHeightAndIsCountedOnce) {
+TEST_F(Bot, ItFallsOnTheThirdFrameInARowBelowItsRestingHeightAndIsCountedOnce) {
   EnemyScript& b = Victim();
   int dead = 0;
   b.OnDie.Add(test::AnyKey(&dead), [&dead](Node*) { ++dead; });
@@ -240,10 +240,22 @@ TEST_F(Bot, ItFallsTheFirstFrameBelowItsRestingHeightAndIsCountedOnce) {
   game.Step();
   EXPECT_EQ(dead, 0) << "within 0.04 of its resting height";
   EXPECT_EQ(b.floorDownChecker, EnemyScript::kFallFrames);
-  b.GetNode().SetPosition(rest - Vec3{0, 0.5f, 0});
+  // Pressed into the platform for two frames by a bump, then back up: not a fall.
+  for (int frame = 0; frame < EnemyScript::kFallFrames - 1; ++frame) {
+    b.GetNode().SetPosition(rest - Vec3{0, 0.08f, 0});
+    game.Step();
+  }
+  EXPECT_EQ(dead, 0);
+  b.GetNode().SetPosition(rest);
   game.Step();
+  EXPECT_EQ(b.floorDownChecker, EnemyScript::kFallFrames) << "the count starts again";
+  for (int frame = 0; frame < EnemyScript::kFallFrames; ++frame) {
+    EXPECT_EQ(dead, 0) << "frame " << frame << " below";
+    b.GetNode().SetPosition(rest - Vec3{0, 0.5f, 0});
+    game.Step();
+  }
   EXPECT_EQ(dead, 1);
-  EXPECT_EQ(b.floorDownChecker, EnemyScript::kFallFrames - 1);
+  EXPECT_EQ(b.floorDownChecker, 0);
   EXPECT_EQ(Spawner().playersDead(), 1);
   EXPECT_FALSE(b.Enabled()) << "no more steering";
   EXPECT_FALSE(b.randomTarget);
@@ -438,7 +450,7 @@ TEST_F(BotEdges, ABotWithNoTargetStandsIdleButStillFallsAndIsCounted) {
   EXPECT_TRUE(b.Enabled());
   EXPECT_TRUE(log.Has("Bot '" + b.GetNode().Name() + "' finds no target and stops steering"));
   b.GetNode().SetPosition({0, -20, 0});
-  game.Step();
+  game.Step(EnemyScript::kFallFrames);
   EXPECT_EQ(dead, 1);
 }
 

@@ -143,11 +143,11 @@ TEST_F(Spawning, EveryBotDownWinsAndAdvancesTheMissionPlatformAndColour) {
   auto bots = Bots();
   ASSERT_EQ(bots.size(), 3u);
   for (size_t i = 0; i + 1 < bots.size(); ++i) Drop(*bots[i]);
-  game.Step(2);
+  game.Step(EnemyScript::kFallFrames);
   EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 2);
   EXPECT_EQ(GameManager::GetGameState(), GameState::Start);
   Drop(*bots.back());
-  game.Step(2);
+  game.Step(EnemyScript::kFallFrames);
   EXPECT_EQ(GameManager::GetGameState(), GameState::Won);
   EXPECT_EQ(game.Store().GetInt(K::Prefs::MissionId, 0), 2);
   EXPECT_EQ(game.Store().GetInt(K::Prefs::Platform, -1), 1);
@@ -171,13 +171,13 @@ TEST_F(Spawning, BotsFallingOutsidePlayLeaveTheRosterWithoutCounting) {
   auto bots = Bots();
   ASSERT_EQ(bots.size(), 5u);
   Drop(*bots[0]);
-  game.Step(2);
+  game.Step(EnemyScript::kFallFrames);
   EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 0) << "Tutorial does not count";
   EXPECT_EQ(Spawner().players.size(), 5u);
   game.RunFor(1.0);  // Start
   GameManager::GameOver();
   Drop(*bots[1]);
-  game.Step(2);
+  game.Step(EnemyScript::kFallFrames);
   EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 1) << "bots that fall after the player still count";
 }
 
@@ -187,7 +187,7 @@ TEST_F(Spawning, WithTwoSpinnersLeftEveryBotChasesThePlayer) {
   auto bots = Bots();
   Drop(*bots[0]);
   Drop(*bots[1]);
-  game.Step(2);
+  game.Step(EnemyScript::kFallFrames);
   ASSERT_EQ(Spawner().players.size(), 2u);
   Node* player = Spawner().playerSpawned.Get();
   for (int i = 0; i < 5; ++i) {

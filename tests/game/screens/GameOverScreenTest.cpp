@@ -70,7 +70,7 @@ TEST_F(GameOverScreen, TheRankIsThePlayersPlaceAmongThoseStillStanding) {
   ASSERT_GT(bots, 1);
   auto fallen = game.GetWorld().FindBehaviours<EnemyScript>();
   fallen[0]->GetNode().SetPosition({0, -20, 0});
-  game.Step(2);
+  game.Step(EnemyScript::kFallFrames);
   ASSERT_EQ(PlayersSpawner::GetDeadPlayers(), 1);
   FallOff();
   EXPECT_EQ(Text("rankGOText"), "RANK: " + std::to_string(bots)) << bots - 1 << " bots outlasted the player";
