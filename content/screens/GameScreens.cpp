@@ -39,9 +39,7 @@ UIManager& BuildGameScreens(World& world) {
   // win-streak banner, and the popups (with the consent dialog) over everything.
   BuildPrizeWheel(canvas, canvas);
   ui.connectionPanelO = &BuildLobbyPanel(canvas);
-  // Coins come in on the end screens and from the prize wheel too: the "+ coins" pop-up under the
-  // counter shows over all of them (and under the popups).
-  if (RectTransform* gain = ui.addCoinsRectT.Get()) gain->GetNode().SetSiblingIndex(canvas.ChildCount());
+  BuildCoinGainPopup(canvas, ui);  // over the end screens, the wheel and the lobby, under the popups
   ui.popupLayer = &AddFill(canvas, "popupLayer").GetNode();
   if (Node* slot = canvas.FindDeep("winStreakSlot")) {
     WinStreak& banner = BuildWinStreakBanner(*slot);

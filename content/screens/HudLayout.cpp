@@ -33,21 +33,6 @@ void BuildCoinCounter(Node& canvas, UIManager& ui) {
   SlideWithState(shop.GetNode(), {at, away, away, at, at});
   ui.coinsText = &coins;
 
-  // "+ coins": pops up whenever coins come in, just under the counter and left of the home
-  // screen's free-coins button, so it never covers the level caption (the row above has no room
-  // for a long amount). The screens move it over the end screens and panels.
-  RectTransform& popup = AddRect(canvas, "addCoinsRectT", {kTopRight, {-350, -165}, {260, 92}, {1, 1}});
-  UiImage& back = popup.GetNode().AddBehaviour<UiImage>();
-  back.sprite = RoundedBoxSprite();
-  back.border = RoundedBoxBorder();
-  back.borderScale = 0.5f;
-  back.color = palette::kPlay;
-  back.raycastTarget = false;
-  UiText& gained = AddText(popup.GetNode(), "addCoinsText", "+ <sprite=0> 0", 50, {});
-  gained.GetNode().GetBehaviour<RectTransform>()->Stretch();
-  popup.GetNode().SetActive(false);
-  ui.addCoinsRectT = &popup;
-  ui.addCoinsText = &gained;
 }
 
 void BuildKillCounter(Node& canvas, UIManager& ui) {
@@ -85,6 +70,23 @@ void BuildMatchHud(Node& canvas, UIManager& ui) {
   BuildCoinCounter(canvas, ui);
   BuildKillCounter(canvas, ui);
   BuildBannerAndCountdown(canvas, ui);
+}
+
+void BuildCoinGainPopup(Node& canvas, UIManager& ui) {
+  // Just under the counter and left of the home screen's free-coins button, so it never covers
+  // the level caption (the row above has no room for a long amount).
+  RectTransform& popup = AddRect(canvas, "addCoinsRectT", {kTopRight, {-350, -165}, {260, 92}, {1, 1}});
+  UiImage& back = popup.GetNode().AddBehaviour<UiImage>();
+  back.sprite = RoundedBoxSprite();
+  back.border = RoundedBoxBorder();
+  back.borderScale = 0.5f;
+  back.color = palette::kPlay;
+  back.raycastTarget = false;
+  UiText& gained = AddText(popup.GetNode(), "addCoinsText", "+ <sprite=0> 0", 50, {});
+  gained.GetNode().GetBehaviour<RectTransform>()->Stretch();
+  popup.GetNode().SetActive(false);
+  ui.addCoinsRectT = &popup;
+  ui.addCoinsText = &gained;
 }
 
 }  // namespace sf

@@ -225,10 +225,13 @@ int ApplyTransitionText(std::string_view text, TransitionSettings& settings, std
 void UseDeveloperTransition(std::optional<std::string> value) { CommandLineTransition() = std::move(value); }
 
 int ApplyDeveloperTransition(TransitionSettings& settings) {
-  const std::optional<std::string>& given = CommandLineTransition();
-  const char* variable = given ? nullptr : std::getenv(kTransitionVariable);
-  const std::string_view origin = given ? "--transition" : kTransitionVariable;
-  std::string_view text = given ? std::string_view(*given) : variable ? std::string_view(variable) : std::string_view();
+  std::string_view origin = kTransitionVariable, text;
+  if (const std::optional<std::string>& given = CommandLineTransition()) {
+    origin = "--transition";
+    text = *given;
+  } else if (const char* variable = std::getenv(kTransitionVariable)) {
+    text = variable;
+  }
   if (text.empty()) return 0;
   size_t first = text.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && text[first] == '{') return ApplyTransitionText(text, settings, origin);
