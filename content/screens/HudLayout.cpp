@@ -75,17 +75,14 @@ void BuildMatchHud(Node& canvas, UIManager& ui) {
 void BuildCoinGainPopup(Node& canvas, UIManager& ui) {
   // Just under the counter and left of the home screen's free-coins button, so it never covers
   // the level caption (the row above has no room for a long amount).
-  RectTransform& popup = AddRect(canvas, "addCoinsRectT", {kTopRight, {-350, -165}, {260, 92}, {1, 1}});
-  UiImage& back = popup.GetNode().AddBehaviour<UiImage>();
-  back.sprite = RoundedBoxSprite();
-  back.border = RoundedBoxBorder();
-  back.borderScale = 0.5f;
-  back.color = palette::kPlay;
+  UiImage& back = AddBox(canvas, "addCoinsRectT", palette::kPlay, {kTopRight, {-350, -165}, {260, 92}, {1, 1}});
+  back.borderScale = 0.5f;  // rounder than the other boxes: a pill
   back.raycastTarget = false;
-  UiText& gained = AddText(popup.GetNode(), "addCoinsText", "+ <sprite=0> 0", 50, {});
+  Node& popup = back.GetNode();
+  UiText& gained = AddText(popup, "addCoinsText", "+ <sprite=0> 0", 50, {});
   gained.GetNode().GetBehaviour<RectTransform>()->Stretch();
-  popup.GetNode().SetActive(false);
-  ui.addCoinsRectT = &popup;
+  popup.SetActive(false);
+  ui.addCoinsRectT = popup.GetBehaviour<RectTransform>();
   ui.addCoinsText = &gained;
 }
 
