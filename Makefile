@@ -2,6 +2,9 @@
 # `make test` installs what is missing, builds and runs every test, then the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Tests run JOBS at a time, and at least 4: the end-to-end tests spend much of their time
+# waiting for the game they drive.
+TEST_JOBS ?= $(shell [ $(JOBS) -gt 4 ] && echo $(JOBS) || echo 4)
 ARGS ?=
 
 .PHONY: run test deps build build-asan test-release test-asan bench clean
@@ -21,10 +24,10 @@ run: build
 	./build/release/app/spinfall $(ARGS)
 
 test-release: build
-	scripts/with-display ctest --preset release
+	scripts/with-display ctest --preset release -j $(TEST_JOBS)
 
 test-asan: build-asan
-	scripts/with-display ctest --preset asan
+	scripts/with-display ctest --preset asan -j $(TEST_JOBS)
 
 test: test-release test-asan
 

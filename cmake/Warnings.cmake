@@ -4,7 +4,10 @@ target_compile_options(spinfall_options INTERFACE -Wall -Wextra -Werror -Wpedant
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 at -O3 reports std::string copies in inlined code as overlapping
   # memcpy (GCC bug 105329): a false -Wrestrict that no source change can avoid.
-  target_compile_options(spinfall_options INTERFACE -Wno-restrict)
+  # The same inlined copies of `"text" + std::string` draw false -Wstringop-overflow
+  # and -Warray-bounds reports (GCC bugs 105651, 106199) depending only on what the
+  # inliner saw first, which the precompiled headers change from file to file.
+  target_compile_options(spinfall_options INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 target_include_directories(spinfall_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(SPINFALL_SANITIZE)

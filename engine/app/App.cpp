@@ -25,6 +25,7 @@ App::App(AppConfig config, AppBackends backends) : config_(std::move(config)), b
 
   world_ = std::make_unique<World>();
   world_->GetRandom().Seed(config_.seed);
+  world_->Scenes().SetActivationWaitsForPreparation(config_.headless);
   world_->SetService<SettingsStore>(store_.get());
   world_->SetService<AudioDevice>(audio_);
   world_->SetService<Input>(&input_);

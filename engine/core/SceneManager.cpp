@@ -82,7 +82,8 @@ void SceneManager::ProcessLoads() {
   std::shared_ptr<AsyncSceneLoad> ready;
   for (auto& op : async_) {
     if (op->framesToPrepare > 0) --op->framesToPrepare;
-    const bool prepared = op->framesToPrepare == 0 && Prepared(*op);
+    const bool wait = activationWaits_ && op->allowSceneActivation;
+    const bool prepared = op->framesToPrepare == 0 && Prepared(*op, wait);
     if (prepared) op->progress = std::max(op->progress, 0.9f);
     if (!ready && prepared && op->allowSceneActivation) ready = op;
   }
@@ -99,8 +100,9 @@ void SceneManager::ProcessLoads() {
   }
 }
 
-bool SceneManager::Prepared(AsyncSceneLoad& load) const {
+bool SceneManager::Prepared(AsyncSceneLoad& load, bool wait) const {
   if (!load.preparation.valid()) return true;
+  if (wait) load.preparation.wait();
   if (load.preparation.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   try {
     load.preparation.get();  // once: the future is no longer valid afterwards

@@ -67,6 +67,11 @@ class SceneManager {
   bool LoadedThisFrame() const { return loadedThisFrame_; }
   /// Loads a scene at once (start-up and tests).
   void LoadNow(int buildIndex);
+  /// Headless runs step frames as fast as the machine goes: there a load whose activation is
+  /// allowed waits for its preparation instead of looking again next frame, so it activates on
+  /// the same frame on any machine and a seed replays the same run. A window goes on drawing
+  /// frames (the loading picture turns) while the preparation finishes.
+  void SetActivationWaitsForPreparation(bool wait) { activationWaits_ = wait; }
 
  private:
   struct Entry {
@@ -75,7 +80,7 @@ class SceneManager {
     Preparer prepare;
   };
   /// The load's preparation has finished (or it has none); a failed one is logged once here.
-  bool Prepared(AsyncSceneLoad& load) const;
+  bool Prepared(AsyncSceneLoad& load, bool wait) const;
   bool Known(int buildIndex) const;
 
   World& world_;
@@ -84,6 +89,7 @@ class SceneManager {
   std::unique_ptr<Scene> persistent_;
   int pending_ = -1;
   bool loadedThisFrame_ = false;
+  bool activationWaits_ = false;
   std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
 };
 

@@ -8,31 +8,18 @@
 #include <string>
 
 #include "tests/engine/storage/TempFolder.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ConsoleSession.h"
 
 namespace sf::test {
 namespace {
 
 using Json = nlohmann::json;
 
-/// One launch of the game with the automation console on `dataDir`.
-class AutomatedGame {
+/// One launch of the game with the automation console on `dataDir`, logging in detail.
+class AutomatedGame : public ConsoleSession {
  public:
   AutomatedGame(const std::filesystem::path& dataDir, const std::string& logName)
-      : process_(SPINFALL_BINARY, {"--automation", "--data-dir", dataDir.string(), "--log-level", "debug"},
-                 (dataDir / logName).string()) {}
-
-  /// Sends one command and reads its answer (a discarded value when none came).
-  Json Ask(const std::string& command) {
-    if (!process_.WriteLine(command)) return Json::value_t::discarded;
-    auto line = process_.ReadLine();
-    if (!line) return Json::value_t::discarded;
-    return Json::parse(*line, nullptr, false);
-  }
-  ChildProcess& Process() { return process_; }
-
- private:
-  ChildProcess process_;
+      : ConsoleSession(dataDir, {"--log-level", "debug"}, logName) {}
 };
 
 TEST(AutomationSession, ALostMatchIsSavedAndSurvivesARelaunch) {

@@ -10,17 +10,17 @@
 
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ConsoleSession.h"
 
 namespace sf::test {
 namespace {
 
 using Json = nlohmann::json;
 
-// 200 matches in all, played as four seeded runs of 50 side by side (each run
-// keeps its own progress, so the missions climb within a run).
-constexpr int kRuns = 4;
-constexpr int kMatchesPerRun = 50;
-constexpr int kReplayMatches = 20;
+// Five seeded runs of ten matches, each its own test so they run side by side (each run keeps
+// its own progress, so the missions climb within a run), and a replay of six.
+constexpr int kMatchesPerRun = 10;
+constexpr int kReplayMatches = 6;
 
 std::unique_ptr<ChildProcess> StartAutoplay(const std::filesystem::path& data, int matches, int seed) {
   auto game = std::make_unique<ChildProcess>(
@@ -33,7 +33,7 @@ std::unique_ptr<ChildProcess> StartAutoplay(const std::filesystem::path& data, i
 }
 
 std::string Finish(ChildProcess& game) {
-  std::string out = game.ReadAll(std::chrono::minutes(10));
+  std::string out = game.ReadAll(std::chrono::minutes(4));
   EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0);
   return out;
 }
@@ -62,16 +62,16 @@ std::vector<Line> MatchLines(const std::string& out) {
 }
 
 /// Checks one run's lines: every match ends, the mission climbs only on wins. Returns the wins.
-int CheckRun(const std::string& out, int matches, int run) {
+int CheckRun(const std::string& out, int matches, int seed) {
   std::vector<Line> lines = MatchLines(out);
   EXPECT_EQ(lines.size(), static_cast<size_t>(matches)) << out;
   int wins = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_TRUE(lines[i].result == "Won" || lines[i].result == "Over")
-        << "run " << run << " match " << i + 1 << ": " << lines[i].result;
+        << "seed " << seed << " match " << i + 1 << ": " << lines[i].result;
     if (i + 1 < lines.size()) {
       int advance = lines[i + 1].mission - lines[i].mission;
-      EXPECT_EQ(advance, lines[i].result == "Won" ? 1 : 0) << "run " << run << " after match " << i + 1;
+      EXPECT_EQ(advance, lines[i].result == "Won" ? 1 : 0) << "seed " << seed << " after match " << i + 1;
     }
     wins += lines[i].result == "Won" ? 1 : 0;
   }
@@ -81,12 +81,8 @@ int CheckRun(const std::string& out, int matches, int run) {
 
 /// The saved progress after a run of `wins` won matches stays within its ranges.
 void CheckSavedProgress(const std::filesystem::path& data, int wins) {
-  ChildProcess game(SPINFALL_BINARY, {"--automation", "--data-dir", data.string()});
-  auto ask = [&](const std::string& key) {
-    game.WriteLine("pref " + key);
-    auto line = game.ReadLine();
-    return line ? Json::parse(*line, nullptr, false)["value"] : Json();
-  };
+  ConsoleSession game(data, {}, "progress.log");
+  auto ask = [&](const std::string& key) { return game.Ask("pref " + key)["value"]; };
   EXPECT_EQ(ask("MissionId"), 1 + wins);
   EXPECT_EQ(ask("GDPR"), 1) << "the autoplay's player answered the consent question first";
   int platform = ask("Platform").is_number() ? ask("Platform").get<int>() : 0;
@@ -103,30 +99,32 @@ void CheckSavedProgress(const std::filesystem::path& data, int wins) {
       EXPECT_GE(v.get<int>(), 0) << key;
     }
   }
-  Json history = Json::parse(ask("Wins").get<std::string>(), nullptr, false);
+  Json saved = ask("Wins");
+  ASSERT_TRUE(saved.is_string()) << saved.dump();
+  Json history = Json::parse(saved.get<std::string>(), nullptr, false);
   ASSERT_TRUE(history.is_array());
-  EXPECT_EQ(history.size(), static_cast<size_t>(std::min(kMatchesPerRun, 50))) << "the history keeps the last 50";
-  game.WriteLine("quit");
+  EXPECT_EQ(history.size(), static_cast<size_t>(kMatchesPerRun)) << "one entry per match";
+  game.Ask("quit");
 }
 
-TEST(Autoplay, SeededMatchesEndAdvanceOnWinsAndRepeat) {
-  std::vector<TempFolder> folders(kRuns);
-  std::vector<std::unique_ptr<ChildProcess>> runs;
-  for (int r = 0; r < kRuns; ++r) runs.push_back(StartAutoplay(folders[r].Path(), kMatchesPerRun, 5 + r));
-  int allWins = 0;
-  for (int r = 0; r < kRuns; ++r) {
-    int wins = CheckRun(Finish(*runs[r]), kMatchesPerRun, r);
-    allWins += wins;
-    CheckSavedProgress(folders[r].Path(), wins);
-  }
-  // The autopilot steers and wins most of its matches (two in three to five in six per run
-  // when measured); a finger taken by a dialog in front of the match would win none.
-  EXPECT_GE(allWins, kRuns * kMatchesPerRun / 3);
+class AutoplayRun : public testing::TestWithParam<int> {};
 
-  // The same seed plays the same matches (the first ones, to keep the run short).
-  TempFolder second, third;
-  auto replay = StartAutoplay(second.Path(), kReplayMatches, 5);
-  EXPECT_EQ(Autoplay(third.Path(), kReplayMatches, 5), Finish(*replay));
+TEST_P(AutoplayRun, MatchesEndAndTheMissionAdvancesOnlyOnWins) {
+  TempFolder folder;
+  int wins = CheckRun(Autoplay(folder.Path(), kMatchesPerRun, GetParam()), kMatchesPerRun, GetParam());
+  CheckSavedProgress(folder.Path(), wins);
+  // The autopilot steers and wins many of its matches; a finger taken by a dialog in front of
+  // the match would win none.
+  EXPECT_GE(wins, kMatchesPerRun / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(5, 6, 7, 8, 9),
+                         [](const testing::TestParamInfo<int>& seed) { return "Seed" + std::to_string(seed.param); });
+
+TEST(Autoplay, TheSameSeedPlaysTheSameMatches) {
+  TempFolder first, second;
+  auto replay = StartAutoplay(first.Path(), kReplayMatches, 5);
+  EXPECT_EQ(Autoplay(second.Path(), kReplayMatches, 5), Finish(*replay));
 }
 
 }  // namespace

@@ -10,30 +10,18 @@
 #include <vector>
 
 #include "tests/engine/storage/TempFolder.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ConsoleSession.h"
 
 namespace sf::test {
 namespace {
 
 using Json = nlohmann::json;
 
-class Launch {
+/// One launch of the game on `data` with `extra` options; its log is stderr.log.
+class Launch : public ConsoleSession {
  public:
-  Launch(const std::filesystem::path& data, std::vector<std::string> extra)
-      : process_(SPINFALL_BINARY, Args(data, std::move(extra)), (data / "stderr.log").string()) {}
-  Json Ask(const std::string& command) {
-    if (!process_.WriteLine(command)) return Json::value_t::discarded;
-    auto line = process_.ReadLine();
-    return line ? Json::parse(*line, nullptr, false) : Json(Json::value_t::discarded);
-  }
-
- private:
-  static std::vector<std::string> Args(const std::filesystem::path& data, std::vector<std::string> extra) {
-    std::vector<std::string> args{"--automation", "--data-dir", data.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-  }
-  ChildProcess process_;
+  Launch(const std::filesystem::path& data, const std::vector<std::string>& extra)
+      : ConsoleSession(data, extra, "stderr.log") {}
 };
 
 std::vector<Json> AnalyticsLines(const std::filesystem::path& file) {

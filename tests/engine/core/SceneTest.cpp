@@ -265,6 +265,22 @@ TEST_F(Scenes, ABackgroundLoadRunsTheScenesPreparationOnAWorkerAndActivatesOnlyW
   EXPECT_FALSE(preparedOnMainThread) << "the preparation ran on a worker thread";
 }
 
+TEST_F(Scenes, WhenActivationWaitsASlowPreparationActivatesOnTheSameFrameOnAnyMachine) {
+  world.Scenes().SetActivationWaitsForPreparation(true);
+  int slow = world.Scenes().Register(
+      "Slow", [](Scene& scene) { scene.GetWorld().CreateNode("SlowRoot"); },
+      [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+  std::shared_ptr<AsyncSceneLoad> held = world.Scenes().LoadSceneAsync(slow);
+  ASSERT_NE(held, nullptr);
+  held->allowSceneActivation = false;
+  Frames(3);
+  EXPECT_FALSE(held->isDone) << "a load not allowed to activate does not hold the frames up";
+  held->allowSceneActivation = true;
+  Frames(1);
+  EXPECT_TRUE(held->isDone) << "activated on the first frame it was allowed, however long the preparation";
+  EXPECT_EQ(Active().Name(), "Slow");
+}
+
 TEST_F(Scenes, AFailedPreparationIsLoggedAndTheSceneStillLoads) {
   LogCapture log;
   int fragile = world.Scenes().Register(
