@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,11 +36,7 @@ std::vector<T*> Enabled(const World& world) {
   return found;
 }
 
-Camera* MainCamera(const World& world) {
-  for (Camera* camera : Enabled<Camera>(world))
-    if (camera->isMain) return camera;
-  return nullptr;
-}
+Camera* MainCamera(const World& world) { return MainCameraOf(world); }
 
 const Color& SkyWithoutCamera() {
   static const Color sky = Camera{}.clearColor;
