@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -17,6 +18,8 @@
 #include "app/automation/AllCommands.h"
 #include "app/automation/ScreenshotCommand.h"
 #include "app/autoplay/AutoplayRunner.h"
+#include "app/autoplay/PilotProfile.h"
+#include "app/lab/LabRun.h"
 #include "app/desktop/DesktopBackends.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
@@ -43,7 +46,39 @@ struct Options {
   std::string script;
   std::string ads = "ready";
   std::string transition;
+  // autoplay as the balance lab plays it
+  std::string profiles = "expert";
+  std::string missions;
+  int planOffset = 0;
+  std::string records;
 };
+
+/// "A-B" with 1 <= A <= B: the missions a lab run cycles through.
+bool ParseMissions(const std::string& text, int& first, int& last) {
+  size_t dash = text.find('-');
+  if (dash == std::string::npos) return false;
+  try {
+    size_t used = 0;
+    first = std::stoi(text.substr(0, dash), &used);
+    if (used != dash) return false;
+    last = std::stoi(text.substr(dash + 1), &used);
+    if (used != text.size() - dash - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return first >= 1 && last >= first && last <= 100000;
+}
+
+/// The missions option's check, for CLI11: an empty answer is fine.
+std::string CheckMissions(const std::string& text) {
+  int first = 0, last = 0;
+  return ParseMissions(text, first, last) ? std::string() : "missions are given as A-B with 1 <= A <= B";
+}
+
+/// The profiles option's check, for CLI11.
+std::string CheckProfiles(const std::string& text) {
+  return sf::PilotProfile::List(text) ? std::string() : "profiles are a comma-separated list of expert, newcomer, idle";
+}
 
 constexpr int kScreenshotFrames = 120;
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -66,11 +101,37 @@ int RunHeadless(sf::App& app, int frames) {
   return 0;
 }
 
-int RunAutoplay(sf::App& app, int matches) {
+int RunAutoplay(sf::App& app, const Options& o) {
   app.Step();  // the scene's first frame: every object has started
-  sf::AutoplayRunner runner(app, std::cout, isatty(STDERR_FILENO) == 1);
-  runner.Run(matches);
-  return 0;
+  sf::AutoplayPlan plan;
+  plan.seed = o.seed;
+  plan.profiles = sf::PilotProfile::List(o.profiles).value_or(plan.profiles);
+  if (!o.missions.empty()) ParseMissions(o.missions, plan.missionFirst, plan.missionLast);
+  plan.planOffset = o.planOffset;
+  std::ofstream records;
+  if (!o.records.empty()) {
+    records.open(o.records, std::ios::trunc);
+    if (!records) {
+      std::cerr << "spinfall: cannot write the records to " << o.records << std::endl;
+      return 1;
+    }
+    plan.records = &records;
+  }
+  sf::AutoplayRunner runner(app, std::cout, isatty(STDERR_FILENO) == 1, plan);
+  runner.Run(o.matches);
+  return records.is_open() && !records ? 1 : 0;
+}
+
+/// `spinfall lab`: seeded autoplay matches in several processes, a CSV and a report.
+int RunLabCommand(sf::LabOptions lab, const std::string& missions) {
+  if (!missions.empty()) ParseMissions(missions, lab.missionFirst, lab.missionLast);
+  std::error_code error;
+  lab.program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error) {
+    std::cerr << "spinfall: cannot find the game's own program to run the lab: " << error.message() << std::endl;
+    return 1;
+  }
+  return sf::RunLab(lab, std::cerr);
 }
 
 /// The window's loop: one frame per display refresh (vsync), at most 60 a second, in real time.
@@ -155,7 +216,31 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--analytics-log", o.analyticsLog,
                  "Where analytics events go: a file, or - for standard output (standard error with --automation); default analytics.jsonl in the data folder");
+  cli.add_option("--profile", o.profiles, "With --autoplay: the autopilot's profiles, taken in turn (expert, newcomer, idle)")
+      ->check(CheckProfiles);
+  cli.add_option("--missions", o.missions, "With --autoplay: play missions A-B in turn instead of climbing")->check(CheckMissions);
+  cli.add_option("--plan-offset", o.planOffset, "With --autoplay: where this run's first match stands in the plan of profiles and missions (the lab's jobs share one plan)")
+      ->check(CLI::Range(0, 1'000'000));
+  cli.add_option("--records", o.records, "With --autoplay: write one CSV row per match here (docs/balance.md)");
+
+  sf::LabOptions lab;
+  std::string labMissions = "1-30";
+  CLI::App* labCommand = cli.add_subcommand("lab", "The balance lab: seeded autoplay matches side by side, a CSV and a report (docs/balance.md)");
+  labCommand->add_option("--matches", lab.matches, "How many matches (default 300)")->check(CLI::Range(1, 1'000'000));
+  labCommand->add_option("--jobs", lab.jobs, "Processes side by side (default 8)")->check(CLI::Range(1, 256));
+  labCommand->add_option("--seed", lab.seed, "Seed of the first process; the others take the next ones (default 1)");
+  labCommand->add_option("--missions", labMissions, "Missions A-B, played in turn (default 1-30)")->check(CheckMissions);
+  labCommand->add_option("--profile", lab.profiles, "Autopilot profiles taken in turn (default expert,newcomer)")
+      ->check(CheckProfiles);
+  labCommand->add_option("--remote-config", lab.remoteConfig, "JSON file of remote values for every match")
+      ->check(CLI::ExistingFile);
+  labCommand->add_option("--out", lab.out, "Folder for matches.csv and the report")->required();
+  labCommand->add_option("--report-script", lab.reportScript, "Draws the report (default scripts/lab-report of the source tree)");
   CLI11_PARSE(cli, argc, argv);
+  if (labCommand->parsed()) {
+    if (labCommand->count("--report-script") == 0) lab.reportScript = SPINFALL_LAB_REPORT;
+    return RunLabCommand(lab, labMissions);
+  }
 
   sf::LogLevel level = sf::LogLevel::Warn;
   sf::Log::ParseLevel(o.logLevel, level);
@@ -215,7 +300,7 @@ int main(int argc, char** argv) {
   } else if (desktop) {
     code = RunWindowed(app, *desktop);
   } else {
-    code = o.automation ? RunAutomation(app) : o.autoplay ? RunAutoplay(app, o.matches) : RunHeadless(app, o.frames);
+    code = o.automation ? RunAutomation(app) : o.autoplay ? RunAutoplay(app, o) : RunHeadless(app, o.frames);
   }
   app.Shutdown();
   return code;

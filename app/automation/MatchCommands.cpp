@@ -4,6 +4,9 @@
 
 #include "app/automation/AutomationConsole.h"
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/ScreenView.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/app/App.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
@@ -44,7 +47,15 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
     return n;
   }));
 
-  console.AddStateField("spinners", [] {
+  console.AddStateField("camera", [&app]() -> Json {
+    const Camera* camera = MainCameraOf(app.GetWorld());
+    if (!camera) return nullptr;
+    Vec3 p = camera->GetNode().Position();
+    return Json{{"position", Json::array({p.x, p.y, p.z})}, {"fieldOfView", camera->fieldOfView},
+                {"aspect", ScreenAspect(app)}};
+  });
+
+  console.AddStateField("spinners", [&app] {
     Json list = Json::array();
     PlayersSpawner* s = PlayersSpawner::Instance();
     if (!s) return list;
@@ -61,7 +72,8 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
                           {"player", n.CompareTag(K::Tag::Player)},
                           {"position", Json::array({p.x, p.y, p.z})},
                           {"kills", spinner->countKill},
-                          {"alive", inPlay(&n)}});
+                          {"alive", inPlay(&n)},
+                          {"onScreen", OnMainScreen(app, p).value_or(false)}});
     }
     return list;
   });

@@ -1,10 +1,13 @@
 #include "app/autoplay/Autopilot.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/ArenaSurface.h"
 #include "game/combat/Layers.h"
 #include "game/combat/EnemyScript.h"
+#include "game/match/ArenaScale.h"
 #include "game/match/GameManager.h"
 #include "game/match/PlayersSpawner.h"
 
@@ -67,12 +70,43 @@ Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home) 
   return goal;
 }
 
+Vec3 Autopilot::Heading(Vec3 aim, double now) {
+  if (profile_.reactionMax <= 0 && profile_.noiseDegrees <= 0) return aim;
+  // The finger goes down where the player already looked (the ready banner gave time to look);
+  // from then on every change of aim is seen late.
+  if (seen_.empty() && !acting_) acting_ = aim;
+  seen_.push_back({now, aim});
+  while (!seen_.empty() && seen_.front().at <= now - reaction_) {
+    acting_ = seen_.front().aim;
+    seen_.pop_front();
+    if (seen_.empty() || seen_.front().at > now - reaction_)
+      reaction_ = Uniform(profile_.reactionMin, std::max(profile_.reactionMin, profile_.reactionMax));
+  }
+  if (now >= nextNoise_) {
+    noise_ = Uniform(-profile_.noiseDegrees, profile_.noiseDegrees);
+    nextNoise_ = now + profile_.noiseChangeSeconds;
+  }
+  return Quat::AngleAxis(noise_, Vec3::Up()) * *acting_;
+}
+
+bool Autopilot::Lifted(double now) {
+  if (now < liftedUntil_) return true;
+  const double dt = app_.GetWorld().GetClock().DeltaTime();
+  if (profile_.liftsPerMinute > 0 && Uniform(0, 1) < profile_.liftsPerMinute / 60.0 * dt) {
+    liftedUntil_ = now + Uniform(profile_.liftMin, std::max(profile_.liftMin, profile_.liftMax));
+    return true;
+  }
+  return false;
+}
+
 void Autopilot::Steer() {
   PlayersSpawner* spawner = PlayersSpawner::Instance();
   Node* player = spawner ? spawner->playerSpawned.Get() : nullptr;
   Node* platform = spawner ? spawner->spawnedPlatform.Get() : nullptr;
   ScriptedInput& script = app_.Script();
-  if (!player || !platform || GameManager::GetGameState() != GameState::Start) {
+  const double now = app_.GetWorld().GetClock().Time();
+  if (!player || !platform || GameManager::GetGameState() != GameState::Start || !profile_.touches ||
+      Lifted(now)) {
     Release();
     return;
   }
@@ -84,7 +118,7 @@ void Autopilot::Steer() {
     return;
   }
   Vec3 centre = platform->Position();
-  float radius = platform->LocalScale().x * 0.5f;
+  float radius = platform->LocalScale().x * kPlatformUnit * 0.5f;
   // Home is the player's spawn point: always on solid ground (the middle may be a hole).
   Node* spawns = spawner->spawnPoints.Get();
   Vec3 home = spawns && spawns->ChildCount() > 0 ? spawns->GetChild(0)->Position() : centre;
@@ -93,12 +127,14 @@ void Autopilot::Steer() {
   if (CrossesHole(app_, player->Position(), goal)) goal = FirstCorner(*platform, player->Position(), goal);
   Vec3 toGoal = goal - player->Position();
   toGoal.y = 0;
-  Vec3 d = toGoal.Normalized();
+  Vec3 d = Heading(toGoal.Normalized(), now);
   // Screen right moves the marker along world +X, screen up along world +Z.
   script.MoveTo({pressAt_.x + d.x * kDeflection * screen.x, pressAt_.y + d.z * kDeflection * screen.y});
 }
 
 void Autopilot::Release() {
+  seen_.clear();  // a lifted finger starts afresh from what it sees when it comes down
+  acting_.reset();
   if (!pressed_) return;
   app_.Script().Release();
   pressed_ = false;

@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 
 #include "app/automation/FingerTap.h"
+#include "app/autoplay/LabCsv.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/ui/UiQuery.h"
+#include "game/combat/KillReport.h"
 #include "game/combat/PlayerScript.h"
 #include "game/match/GameManager.h"
+#include "game/match/K.h"
 #include "game/match/PlayersSpawner.h"
 
 namespace sf {
@@ -22,13 +26,38 @@ constexpr int kReloadFrames = 600;      // frames a reload may take (the exit an
 constexpr const char* kAcceptConsent = "acceptButton";  // the consent dialog's yes
 }  // namespace
 
-AutoplayRunner::AutoplayRunner(App& app, std::ostream& out, bool progressBar)
-    : app_(app), out_(out), progressBar_(progressBar), pilot_(app) {}
+AutoplayRunner::AutoplayRunner(App& app, std::ostream& out, bool progressBar, AutoplayPlan plan)
+    : app_(app),
+      out_(out),
+      progressBar_(progressBar),
+      plan_(std::move(plan)),
+      pilot_(app, plan_.profiles.empty() ? PilotProfile::Expert() : plan_.profiles.front(), plan_.seed),
+      recorder_(app) {}
+
+int AutoplayRunner::PlannedMission(int number) const {
+  if (plan_.missionFirst <= 0 || plan_.missionLast < plan_.missionFirst) return 0;
+  const int span = plan_.missionLast - plan_.missionFirst + 1;
+  const int turn = plan_.planOffset + number - 1;
+  const int profiles = std::max(1, static_cast<int>(plan_.profiles.size()));
+  return plan_.missionFirst + (turn / profiles) % span;
+}
+
+const PilotProfile& AutoplayRunner::PlannedProfile(int number) const {
+  if (plan_.profiles.empty()) return pilot_.Profile();
+  return plan_.profiles[static_cast<size_t>(plan_.planOffset + number - 1) % plan_.profiles.size()];
+}
+
+void AutoplayRunner::PlanMission(int number) {
+  if (int mission = PlannedMission(number); mission > 0) app_.Store().SetInt(K::Prefs::MissionId, mission);
+}
 
 MatchRecord AutoplayRunner::PlayOne(int number) {
   MatchRecord r;
   r.match = number;
   r.mission = PlayersSpawner::GetMissionId();
+  pilot_.SetProfile(PlannedProfile(number));
+  r.profile = pilot_.Profile().name;
+  if (PlayersSpawner* s = PlayersSpawner::Instance()) r.platform = s->currentPlatform;
   // A player waits for the scene's entry to uncover the screen before touching it: the
   // transition's panel would take the autopilot's finger.
   WaitUntilUncovered(app_);
@@ -39,7 +68,12 @@ MatchRecord AutoplayRunner::PlayOne(int number) {
   const Clock& clock = app_.GetWorld().GetClock();
   for (;;) {
     GameState s = GameManager::GetGameState();
-    if (s == GameState::Start && startedAt < 0) startedAt = clock.Time();
+    if (s == GameState::Start && startedAt < 0) {
+      startedAt = clock.Time();
+      recorder_.Begin(KillReport::PlayerName(app_.GetWorld()));
+      if (PlayersSpawner* spawner = PlayersSpawner::Instance()) r.bots = spawner->numEnemies;
+    }
+    if (startedAt >= 0) recorder_.Frame(clock.Time() - startedAt);
     if (s == GameState::Won || s == GameState::Over) break;
     if (startedAt >= 0 && clock.Time() - startedAt > kMatchLimit) break;
     if (app_.QuitRequested()) break;
@@ -54,11 +88,15 @@ MatchRecord AutoplayRunner::PlayOne(int number) {
   if (auto* s = PlayersSpawner::Instance())
     if (Node* p = s->playerSpawned.Get())
       if (auto* player = p->GetBehaviour<PlayerScript>()) r.kills = player->countKill;
+  r.falls = recorder_.Falls();
+  r.onScreen = recorder_.OnScreenShares();
+  r.playerSurvival = recorder_.PlayerFellAt() >= 0 ? recorder_.PlayerFellAt() : r.duration;
   app_.RunGameTime(kEndScreenTime, static_cast<int>(kEndScreenTime * 60 * 4));
   // Retry after a loss, the next mission after a win: both reload the game scene once its exit
   // transition has covered the screen.
   if (GameManager* gm = GameManager::Instance()) {
     ObjectId ended = gm->Id();
+    PlanMission(number + 1);
     gm->Retry();
     WaitForNextScene(ended);
   }
@@ -82,10 +120,19 @@ void AutoplayRunner::AnswerConsent() {
 }
 
 std::vector<MatchRecord> AutoplayRunner::Run(int matches) {
+  if (PlannedMission(1) > 0 && PlannedMission(1) != PlayersSpawner::GetMissionId()) {
+    PlanMission(1);
+    World& world = app_.GetWorld();
+    world.Scenes().LoadScene(world.Scenes().ActiveScene().BuildIndex());
+    app_.Step();  // the load happens at the end of this frame
+    app_.Step();  // and the new scene's objects start in the next
+  }
   AnswerConsent();
   std::vector<MatchRecord> records;
+  if (plan_.records) *plan_.records << LabCsv::Header() << '\n';
   for (int i = 1; i <= matches && !app_.QuitRequested(); ++i) {
     records.push_back(PlayOne(i));
+    if (plan_.records) *plan_.records << LabCsv::Row(records.back(), plan_.seed) << std::endl;
     if (progressBar_) std::cerr << "\r\033[K";
     out_ << Line(records.back()) << std::endl;
     if (progressBar_) DrawProgress(i, matches);
