@@ -16,6 +16,7 @@
 #include "game/combat/Layers.h"
 #include "game/combat/Platform.h"
 #include "game/combat/RandomPoint.h"
+#include "game/match/ArenaScale.h"
 
 namespace sf {
 
@@ -107,11 +108,6 @@ Prefab MakePlatformPrefab(size_t index) {
                   World& world = root.GetWorld();
                   const ShapeResources& resources = ResourcesOf(*s);
                   root.AddBehaviour<Platform>();
-                  auto& renderer = root.AddBehaviour<MeshRenderer>();
-                  renderer.mesh = resources.render;
-                  // The game colours both; the rounded lip and walls catch a little more light.
-                  renderer.materials = {Material{Color::White(), 0.25f, false}, Material{Color::White(), 0.45f, false}};
-                  root.AddBehaviour<MeshCollider>().mesh = resources.collision;
 
                   Node& spawns = root.CreateChild("SpawnPoints");
                   for (size_t i = 0; i < s->spawnPoints.size(); ++i) {
@@ -150,10 +146,24 @@ Prefab MakePlatformPrefab(size_t index) {
 
                   Node& surface = root.CreateChild("NavSurface");
                   surface.SetLocalRotation(Quat::AngleAxis(90, Vec3::Right()));
+                  surface.SetLocalScale({kPlatformUnit, 1, kPlatformUnit});  // its Y is the platform's thickness
                   NavMeshCache* cache = world.Find<NavMeshCache>();
                   surface.AddBehaviour<ArenaSurface>().resolve = [cache, s]() -> std::shared_ptr<const NavMesh> {
                     return cache ? cache->Get(s->key, [s] { return NavSourceOf(*s); }) : nullptr;
                   };
+
+                  // The top and its solid, after the point groups so those keep their places.
+                  Node& top = root.CreateChild("Top");
+                  auto& renderer = top.AddBehaviour<MeshRenderer>();
+                  renderer.mesh = resources.render;
+                  // The game colours both; the rounded lip and walls catch a little more light.
+                  renderer.materials = {Material{Color::White(), 0.25f, false}, Material{Color::White(), 0.45f, false}};
+                  top.AddBehaviour<MeshCollider>().mesh = resources.collision;
+                  // The shapes are drawn on a disc of diameter 1: every group of the model takes the
+                  // model's size across the top (X and Y), none through its thickness (Z).
+                  for (size_t i = 0; i < root.ChildCount(); ++i)
+                    if (Node* part = root.GetChild(i); part != &surface)
+                      part->SetLocalScale({kPlatformUnit, kPlatformUnit, 1});
                 }};
 }
 
