@@ -9,6 +9,7 @@
 #include "content/meshes/HazardMeshes.h"
 #include "content/meshes/Primitives.h"
 #include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/PlayerMarks.h"
 #include "content/prefabs/SeaLevel.h"
 #include "content/prefabs/SkinBodies.h"
 #include "content/sounds/SoundClips.h"
@@ -201,6 +202,7 @@ Prefab MakePlayerPrefab() {
                   SpinnerEffects(script);
                   script.winEffectPrefab = effects::WinCelebration();
                   script.addPointTextPrefab = effects::PlusText();
+                  AddPlayerMarks(root);
                 }};
 }
 

@@ -107,7 +107,7 @@ void EnemyScript::TakeSkin() {
   }
   if (!colors) {
     index = random.Below(skins);
-    colors = PlayersSpawner::GetPlayerColor(index);
+    colors = PlayersSpawner::GetSharedBotColor(index);
     Log::Warnf("Every bot colour set is in use; bot '{}' reuses a colour set of skin {}", GetNode().Name(), index);
   }
   primaryColor = parts.ShowBody(GetNode(), gfxs[static_cast<size_t>(index)], colors);

@@ -13,6 +13,7 @@
 #include "game/combat/KillReport.h"
 #include "game/combat/SpinnerDrive.h"
 #include "game/combat/SpinnerInside.h"
+#include "game/match/ArenaLayout.h"
 #include "game/match/GameManager.h"
 #include "game/match/Joystick.h"
 #include "game/match/K.h"
@@ -31,6 +32,8 @@ constexpr float kPointTextWait = 0.5f;
 constexpr float kPointTextFade = 0.3f;
 constexpr Vec3 kWinEffectAt{0, 0.5f, 7};
 constexpr const char* kMainCamera = "Main Camera";
+/// Closer to the platform centre than this, a revived spinner keeps its heading.
+constexpr float kCentreReached = 0.01f;
 }  // namespace
 
 PlayerScript::PlayerScript() { strong = 100; }
@@ -306,6 +309,7 @@ void PlayerScript::Revive() {
   if (body) body->SetVelocity(Vec3::Zero());
   canMove = false;
   GetNode().SetPosition(spawnPoint);
+  FaceArenaCentre();
   Node* model = parts.gfx.Get();
   if (model) model->SetLocalRotation(initialRotation);
   GameManager::AddOnGameStateListener(this, &PlayerScript::GameStateChanged);
@@ -328,6 +332,19 @@ void PlayerScript::Revive() {
     canMove = true;
     if (Rigidbody* b = rb.Get()) b->constraints = RigidbodyConstraints::FreezeRotation;
   }));
+}
+
+void PlayerScript::FaceArenaCentre() {
+  // The spinner drives on along its heading when the countdown ends, with no finger down: the
+  // heading it fell with points over the rim, so it would drive straight back off.
+  if (Rigidbody* body = rb.Get()) body->SetAngularVelocity(Vec3::Zero());
+  auto* arena = GetWorld().Find<ArenaLayout>();
+  std::optional<Vec3> centre = arena ? arena->PlatformCentre() : std::nullopt;
+  if (!centre) return;
+  Vec3 at = GetNode().Position();
+  Vec3 aim{centre->x, at.y, centre->z};
+  if (Distance(aim, at) < kCentreReached) return;  // on the centre every heading leads as far
+  GetNode().LookAt(aim);
 }
 
 // --- boosts ----------------------------------------------------------------------

@@ -54,6 +54,8 @@ class PlayerScript final : public SpinnerScript, public RevivablePlayer {
   void ChangeGfx(int index);
   /// The number of skins the spinner can show.
   int NumGfx() const { return static_cast<int>(gfxs.size()); }
+  /// Fallen or blown up, and not revived since.
+  bool Dead() const { return dead_; }
   /// Growth after a kill; `value` is the victim's own kill count.
   void IncreaseStrong(int value);
   void Explode() override;
@@ -79,6 +81,8 @@ class PlayerScript final : public SpinnerScript, public RevivablePlayer {
   void Die();
   void ReportDeath();
   void Won();
+  /// Turns the spinner (placed back by a revive) to head for the platform centre, at rest.
+  void FaceArenaCentre();
   void ShowPointText(int value);
   Node* MainCamera() const;
   bool dead_ = false;

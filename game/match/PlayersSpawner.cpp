@@ -9,6 +9,7 @@
 #include "game/combat/FakeTargets.h"
 #include "game/combat/Hurdle01.h"
 #include "game/combat/PlayerScript.h"
+#include "game/match/BotPlacement.h"
 #include "game/match/ExecutionOrder.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
@@ -70,6 +71,31 @@ int WrapIndex(int index, size_t size, const char* what) {
   return wrapped;
 }
 
+/// The most draws one flag can have in the bag.
+constexpr int kMaxFlagWeight = 1000;
+
+/// The weight of flag `code` in the remote "flags": a whole number from 0 up, one above
+/// kMaxFlagWeight capped there; nothing for a negative or non-numeric weight. Both say so.
+std::optional<int> FlagWeight(const std::string& code, const nlohmann::ordered_json& weight) {
+  const std::string* text = weight.is_string() ? &weight.get_ref<const std::string&>() : nullptr;
+  std::optional<int> n = text ? ParseIntText(*text) : std::nullopt;
+  // Digits alone that do not fit an int are a weight far above the cap too.
+  bool digitsOnly = text && !text->empty() && std::all_of(text->begin(), text->end(), [](char ch) {
+    return ch >= '0' && ch <= '9';
+  });
+  if (n ? *n > kMaxFlagWeight : digitsOnly) {
+    Log::Warnf("Remote value of 'flags': the weight {} of '{}' is above {}; using {}", *text, code, kMaxFlagWeight,
+               kMaxFlagWeight);
+    return kMaxFlagWeight;
+  }
+  if (!n || *n < 0) {
+    Log::Warnf("Remote value of 'flags': the weight of '{}' is not a whole number from 0 to {}", code,
+               kMaxFlagWeight);
+    return std::nullopt;
+  }
+  return n;
+}
+
 }  // namespace
 
 PlayersSpawner::PlayersSpawner() { SetExecutionOrder(ExecutionOrder::Spawner); }
@@ -80,6 +106,7 @@ void PlayersSpawner::Awake() {
   instance = Handle<PlayersSpawner>(this);
   GetWorld().Provide<MatchSpawner>(*this, static_cast<MatchSpawner*>(this));
   GetWorld().Provide<SkinShop>(*this, static_cast<SkinShop*>(this));
+  GetWorld().Provide<ArenaLayout>(*this, static_cast<ArenaLayout*>(this));
   FBAnalytics::AddOnDataFetch(this, &PlayersSpawner::InitRemote);
 
   names = ParseStringList(playerNamesText, "The bot names asset");
@@ -131,11 +158,8 @@ void PlayersSpawner::InitFlags() {
     return;
   }
   for (auto& [code, weight] : parsed.items()) {
-    std::optional<int> n = weight.is_string() ? ParseIntText(weight.get_ref<const std::string&>()) : std::nullopt;
-    if (!n || *n < 0 || *n > 1000) {
-      Log::Warnf("Remote value of 'flags': the weight of '{}' is not a whole number from 0 to 1000", code);
-      continue;
-    }
+    std::optional<int> n = FlagWeight(code, weight);
+    if (!n) continue;
     auto it = std::find(flags.begin(), flags.end(), code);
     if (it == flags.end()) continue;
     flagPriorities.insert(flagPriorities.end(), static_cast<size_t>(*n), static_cast<int>(it - flags.begin()));
@@ -172,6 +196,7 @@ void PlayersSpawner::OnDestroy() {
   GameManager::RemoveOnGameStateListener(this, &PlayersSpawner::GameStateChanged);
   GetWorld().Withdraw<MatchSpawner>(*this);
   GetWorld().Withdraw<SkinShop>(*this);
+  GetWorld().Withdraw<ArenaLayout>(*this);
   if (instance.Get() == this) instance.Reset();
 }
 
@@ -217,6 +242,11 @@ void PlayersSpawner::Spawn(const Controllers& c) {
     SpawnEnvItems();
   }
   SpawnPlayer();
+}
+
+std::optional<Vec3> PlayersSpawner::PlatformCentre() const {
+  const Node* platform = spawnedPlatform.Get();
+  return platform ? std::optional<Vec3>(platform->Position()) : std::nullopt;
 }
 
 void PlayersSpawner::SpawnHurdles() {
@@ -288,21 +318,27 @@ void PlayersSpawner::GameStateChanged(GameState state) {
   }
 }
 
+std::vector<Vec3> PlayersSpawner::BotStartSpots(int bots) const {
+  std::vector<Vec3> points, spares;
+  if (const Node* container = spawnPoints.Get())
+    for (size_t k = 0; k < container->ChildCount(); ++k) points.push_back(container->GetChild(k)->Position());
+  if (points.empty()) points.push_back(playerSpawned ? playerSpawned->Position() : Vec3{});
+  if (const FakeTargets* wander = fakeTargets.Get())
+    for (const Handle<Node>& h : wander->targets)
+      if (h && h.Get() != &wander->GetNode()) spares.push_back(h->Position());
+  return PlaceBots(points, spares, bots);
+}
+
 Routine PlayersSpawner::SpawnBots(int size) {
   botsSpawned = true;
-  Node* points = spawnPoints.Get();
-  size_t pointCount = points ? points->ChildCount() : 0;
-  for (int i = 1; i <= size; ++i) {
-    Vec3 at{};
-    if (pointCount > 1) {
-      size_t index = static_cast<size_t>(i);
-      if (index >= pointCount) {
-        Log::Warnf("The platform has {} bot spawn points for {} bots; bots share points", pointCount - 1, size);
-        index = 1 + (index - 1) % (pointCount - 1);
-      }
-      at = points->GetChild(index)->Position();
-    }
-    Node& bot = GetWorld().Instantiate(enemyPrefab, at, Quat{});
+  std::vector<Vec3> spots = BotStartSpots(size);
+  if (static_cast<int>(spots.size()) < size) {
+    Log::Warnf("The platform has room for {} bots, not the {} asked; this match plays with {}", spots.size(), size,
+               spots.size());
+    numEnemies = std::min(numEnemies, static_cast<int>(spots.size()));
+  }
+  for (int i = 1; i <= static_cast<int>(spots.size()); ++i) {
+    Node& bot = GetWorld().Instantiate(enemyPrefab, spots[static_cast<size_t>(i - 1)], Quat{});
     players.push_back(&bot);
     Random& random = GetWorld().GetRandom();
     if (!names.empty()) {
@@ -332,10 +368,19 @@ void PlayersSpawner::SetPlayersDead(int value) {
 }
 
 void PlayersSpawner::BotDied(Node* bot) {
-  GameState state = GameManager::GetGameState();
-  if (state == GameState::Start || state == GameState::Pause || state == GameState::Over)
-    SetPlayersDead(_playersDead + 1);
   std::erase_if(players, [bot](const Handle<Node>& h) { return h.Get() == bot || !h; });
+  // A bot that falls is out of the match whenever it falls, during the ready sequence too (in a
+  // crowded arena one can be knocked off before play), and it counts once: otherwise the last
+  // fall could never be reached and the match never won.
+  if (std::any_of(fallenBots.begin(), fallenBots.end(), [bot](const Handle<Node>& h) { return h.Get() == bot; }))
+    return;
+  fallenBots.emplace_back(bot);
+  GameState state = GameManager::GetGameState();
+  if (state == GameState::Start || state == GameState::Pause || state == GameState::Over) {
+    SetPlayersDead(_playersDead + 1);
+  } else {
+    ++_playersDead;  // before play the win waits for Start; after the win there is nothing to declare
+  }
 }
 
 void PlayersSpawner::PlayerDied(Node* player) {
@@ -414,9 +459,23 @@ void PlayersSpawner::SkipLevel() {
   s->AdvanceMission();
 }
 
+namespace {
+/// The colours the player's spinner wears; none while it wears none of the palettes.
+const Palette* PlayerColors(const PlayersSpawner& s) {
+  const Node* player = s.playerSpawned.Get();
+  const PlayerScript* script = player ? player->GetBehaviour<PlayerScript>() : nullptr;
+  return script && !script->colors.empty() ? &script->colors : nullptr;
+}
+}  // namespace
+
 std::optional<Palette> PlayersSpawner::GetSpinnerColor(int skin) {
   auto* s = Instance();
-  return s ? s->spinnerColors.Take(skin, s->GetWorld().GetRandom()) : std::nullopt;
+  return s ? s->spinnerColors.Take(skin, s->GetWorld().GetRandom(), PlayerColors(*s)) : std::nullopt;
+}
+
+std::optional<Palette> PlayersSpawner::GetSharedBotColor(int skin) {
+  auto* s = Instance();
+  return s ? s->spinnerColorsPlayer.Pick(skin, s->GetWorld().GetRandom(), PlayerColors(*s)) : std::nullopt;
 }
 
 std::optional<Palette> PlayersSpawner::GetPlayerColor(int skin) {

@@ -19,6 +19,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/match/ArenaLayout.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/SpinnerCollection.h"
@@ -32,7 +33,7 @@ namespace sf {
 class RandomPoint;
 class FakeTargets;
 
-class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinShop {
+class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinShop, public ArenaLayout {
  public:
   PlayersSpawner();
   static PlayersSpawner* Instance() { return instance.Get(); }
@@ -59,6 +60,7 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   Handle<Node> spawnedPlatform, spawnPoints, hurdlePoints, envItemPoints;
   Handle<FakeTargets> fakeTargets;
   std::vector<Handle<Node>> players;
+  std::vector<Handle<Node>> fallenBots;  ///< the bots counted in playersDead, each once
   std::vector<int> numPlayers;
   int numEnemies = 0;
   Handle<Node> playerSpawned;
@@ -86,7 +88,10 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   static Node* GetRandomTarget(RandomPoint* rp, Node* me);
   static Node* GetRandomPoint(RandomPoint* rp);
   static void SkipLevel();
+  /// A bot's own palette of the skin, never the colours the player's spinner wears.
   static std::optional<Palette> GetSpinnerColor(int skin);
+  /// Once every bot palette is taken: one a bot may share with other bots, never with the player.
+  static std::optional<Palette> GetSharedBotColor(int skin);
   static std::optional<Palette> GetPlayerColor(int skin);
   /// Credits coins to the wallet (the coin counter pops and counts up).
   static void AddCoins(int coins);
@@ -117,6 +122,8 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   void PreviousSpinner() override { collection.Previous(); }
   void BuySpinner() override { collection.Buy(); }
   void TrySpinner() override { collection.Try(); }
+  // ArenaLayout
+  std::optional<Vec3> PlatformCentre() const override;
 
   void Awake() override;
   void Start() override;
@@ -128,6 +135,8 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   void PlayerDied(Node* player);
   void PlayerRevived(Node* player);
   void BotDied(Node* bot);
+  /// Where the bots of this match start: a spot of its own for each, as many as there is room for.
+  std::vector<Vec3> BotStartSpots(int bots) const;
   void AdvanceMission();
   static int BotsForMission(const std::vector<int>& spinnersPerMission, int mission);
   int _playersDead = 0;

@@ -38,8 +38,8 @@ TEST(ReviveSession, LoseTakeTheReviveVideoResumeAfterTheCountdownAndPlayToTheEnd
   Json paused = game.Ask("state");
   EXPECT_EQ(paused["state"], "Pause") << "the countdown before play resumes";
   EXPECT_EQ(paused["timeScale"], 0.0);
-  // Just past the countdown the autopilot takes over: the spinner drives on the way it faced
-  // when it fell, and one left alone reaches the edge again in a second or two.
+  // Just past the countdown the autopilot takes over: the revived spinner drives on towards the
+  // platform centre, which it was turned to face when it was put back.
   game.Ask("step 155");
   Json resumed = game.Ask("state");
   ASSERT_TRUE(resumed["state"] == "Start" || resumed["state"] == "Won") << resumed.dump();

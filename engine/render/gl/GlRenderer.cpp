@@ -104,16 +104,18 @@ void GlRenderer::Render(World& world, int width, int height) {
   frame_->Upload(view);
   glDepthFunc(GL_LEQUAL);
 
-  std::vector<MeshRenderer*> solids;
+  std::vector<MeshRenderer*> solids, overlays;
   std::vector<WaterPass::Surface> water;
   for (MeshRenderer* renderer : Enabled<MeshRenderer>(world)) {
     WaterSurface* surface = renderer->GetNode().GetBehaviour<WaterSurface>();
     if (surface && surface->Enabled()) water.push_back(WaterPass::Surface{renderer, surface});
+    else if (renderer->blended) overlays.push_back(renderer);
     else solids.push_back(renderer);
   }
   meshPass_->Draw(solids, view, stats_);
   waterPass_->Draw(water, view, stats_);
   shadowPass_->Draw(Enabled<ContactShadow>(world), view, stats_);
+  meshPass_->Draw(overlays, view, stats_, MeshPass::Blend::Alpha);
   particlePass_->Draw(Enabled<ParticleSystem>(world), view, stats_);
   trailPass_->Draw(Enabled<TrailRenderer>(world), view, stats_);
   labelPass_->DrawLabels(Enabled<TextLabel>(world), view, stats_);

@@ -50,6 +50,7 @@ void main() {
 
 const char* const kFragment = R"(
 uniform int twoSided;
+uniform int blended;
 in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vColor;
@@ -62,7 +63,7 @@ void main() {
   vec3 n = normalize(vNormal);
   if (twoSided != 0 && dot(n, toEye) < 0.0) n = -n;
   vec3 color = vMaterial.y > 0.5 ? vColor.rgb : ShadeSurface(vColor.rgb, n, toEye, vMaterial.x);
-  fragColor = vec4(ApplyFog(color, distanceToEye), 1.0);
+  fragColor = vec4(ApplyFog(color, distanceToEye), blended != 0 ? vColor.a : 1.0);
 }
 )";
 
@@ -80,6 +81,7 @@ MeshPass::MeshPass(MeshCache& meshes)
       program_("mesh", std::string(FrameUniforms::kGlsl) + kVertex,
                std::string(FrameUniforms::kGlsl) + kLightingGlsl + kFragment) {
   twoSidedUniform_ = program_.Uniform("twoSided");
+  blendedUniform_ = program_.Uniform("blended");
 }
 
 void MeshPass::Collect(const std::vector<MeshRenderer*>& renderers, const FrameView& view) {
@@ -106,7 +108,8 @@ void MeshPass::Collect(const std::vector<MeshRenderer*>& renderers, const FrameV
   }
 }
 
-void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers, const FrameView& view, RenderStats& stats) {
+void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers, const FrameView& view, RenderStats& stats,
+                    Blend blend) {
   if (!program_.Valid()) return;
   Collect(renderers, view);
   if (items_.empty()) return;
@@ -130,13 +133,22 @@ void MeshPass::Draw(const std::vector<MeshRenderer*>& renderers, const FrameView
   instances_.Upload(records_);
 
   program_.Use();
+  const bool blended = blend == Blend::Alpha;
+  glUniform1i(blendedUniform_, blended ? 1 : 0);
   glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  glDepthMask(blended ? GL_FALSE : GL_TRUE);
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
   size_t instanceBase = 0;
   for (const Group& group : groups_) DrawGroup(group, instanceBase, stats);
   glBindVertexArray(0);
   glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void MeshPass::DrawGroup(const Group& group, size_t& instanceBase, RenderStats& stats) {

@@ -2,8 +2,9 @@
 // mesh so each mesh is bound once, and every sub-mesh of a mesh is one
 // instanced draw for all the nodes that show it, with each node's matrix and
 // material (colour, smoothness, unlit) as instance data. Nodes wholly outside
-// the view are skipped. Material alpha is ignored here: these surfaces are
-// opaque. Back faces are culled where the mesh's winding allows it.
+// the view are skipped. Opaque surfaces ignore material alpha; blended ones
+// (overlays lying on a surface, drawn after the opaque scene) mix by it and
+// write no depth. Back faces are culled where the mesh's winding allows it.
 #pragma once
 
 #include <vector>
@@ -22,9 +23,12 @@ struct RenderStats;
 
 class MeshPass {
  public:
+  enum class Blend { Opaque, Alpha };
+
   explicit MeshPass(MeshCache& meshes);
 
-  void Draw(const std::vector<MeshRenderer*>& renderers, const FrameView& view, RenderStats& stats);
+  void Draw(const std::vector<MeshRenderer*>& renderers, const FrameView& view, RenderStats& stats,
+            Blend blend = Blend::Opaque);
 
  private:
   struct Item {
@@ -50,6 +54,7 @@ class MeshPass {
   MeshCache& meshes_;
   ShaderProgram program_;
   GLint twoSidedUniform_ = -1;
+  GLint blendedUniform_ = -1;
   DynamicBuffer instances_;
   std::vector<Item> items_;
   std::vector<Group> groups_;

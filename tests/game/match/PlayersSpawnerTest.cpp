@@ -60,7 +60,7 @@ TEST_F(Spawning, TheFirstMissionBuildsPlatformZeroWithThePlayerOnItsFirstSpawnPo
   Vec3 spawn = Spawner().spawnPoints->GetChild(0)->Position();
   EXPECT_NEAR(Distance(Spawner().playerSpawned->Position(), spawn), 0, 0.3f);
   EXPECT_EQ(Spawner().players.size(), 1u);
-  auto* renderer = platform.GetBehaviour<MeshRenderer>();
+  auto* renderer = platform.GetBehaviourInChildren<MeshRenderer>(true);  // on the model's top
   ASSERT_NE(renderer, nullptr);
   Color top = renderer->materials[0].color, rim = renderer->materials[1].color;
   EXPECT_NEAR(rim.r, top.r + 0.1f, 1e-5f);
@@ -164,7 +164,7 @@ TEST_F(Spawning, ALostMatchLeavesTheMissionAlone) {
   EXPECT_FALSE(game.Store().HasKey(K::Prefs::Platform));
 }
 
-TEST_F(Spawning, BotsFallingOutsidePlayLeaveTheRosterWithoutCounting) {
+TEST_F(Spawning, BotsFallingBeforePlayOrAfterThePlayerLeaveTheRosterAndCount) {
   BootAtMission(2);
   GameManager::Tutorial();
   game.RunFor(1.5);
@@ -172,13 +172,13 @@ TEST_F(Spawning, BotsFallingOutsidePlayLeaveTheRosterWithoutCounting) {
   ASSERT_EQ(bots.size(), 5u);
   Drop(*bots[0]);
   game.Step(EnemyScript::kFallFrames);
-  EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 0) << "Tutorial does not count";
+  EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 1) << "a bot lost during the ready sequence is out of the match";
   EXPECT_EQ(Spawner().players.size(), 5u);
   game.RunFor(1.0);  // Start
   GameManager::GameOver();
   Drop(*bots[1]);
   game.Step(EnemyScript::kFallFrames);
-  EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 1) << "bots that fall after the player still count";
+  EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 2) << "bots that fall after the player still count";
 }
 
 TEST_F(Spawning, WithTwoSpinnersLeftEveryBotChasesThePlayer) {
