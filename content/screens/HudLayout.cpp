@@ -1,5 +1,7 @@
 #include "content/screens/HudLayout.h"
 
+#include "content/screens/DragHintLayout.h"
+#include "content/screens/RivalArrowsLayout.h"
 #include "content/screens/ScreenWidgets.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -66,9 +68,11 @@ void BuildBannerAndCountdown(Node& canvas, UIManager& ui) {
 }  // namespace
 
 void BuildMatchHud(Node& canvas, UIManager& ui) {
+  BuildRivalArrows(canvas);  // under the counters' texts
   BuildCaption(canvas, ui);
   BuildCoinCounter(canvas, ui);
   BuildKillCounter(canvas, ui);
+  BuildDragHint(canvas);
   BuildBannerAndCountdown(canvas, ui);
 }
 

@@ -30,10 +30,12 @@ void Joystick::Awake() {
   if (!mover) mover = &GetNode().CreateChild("Mover");
   if (auto* input = GetWorld().Find<Input>()) input->SetMultiTouchEnabled(false);
   GetWorld().Provide<SteeringInput>(*this, static_cast<SteeringInput*>(this));
+  GetWorld().Provide<SteeringDrags>(*this, static_cast<SteeringDrags*>(this));
 }
 
 void Joystick::OnDestroy() {
   GetWorld().Withdraw<SteeringInput>(*this);
+  GetWorld().Withdraw<SteeringDrags>(*this);
   if (instance.Get() == this) instance.Reset();
 }
 
@@ -53,12 +55,14 @@ void Joystick::Update() {
     if (marker) marker->SetLocalPosition(Vec3::Zero());
   }
   if (!isPressed || !marker) return;
+  Vec3 p = PointerViewport(*input);
+  bool moved = p.x != lastMousePos.x || p.y != lastMousePos.y;
   if (!aimLock) {
-    Vec3 p = PointerViewport(*input);
     marker->SetLocalPosition(marker->LocalPosition() + Vec3{p.x - lastMousePos.x, 0, p.y - lastMousePos.y});
     lastMousePos = p;
   }
   if (OnDrag) OnDrag(*marker);
+  if (moved) fingerMoved_.Invoke();
 }
 
 Vec3 Joystick::PointerViewport(const Input& input) {

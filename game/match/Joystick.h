@@ -6,21 +6,25 @@
 // finger puts the mover back in the centre in that same frame. It does
 // nothing until it has a spinner to follow, ignores presses that land on a UI
 // control, and switches multi-touch off so only the first finger counts. It
-// steers the spinner the world's SteeringInput is asked to steer.
+// steers the spinner the world's SteeringInput is asked to steer, and tells
+// the world's SteeringDrags listeners when the steering finger moves.
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SteeringDrags.h"
 
 namespace sf {
 
 class Input;
 
-class Joystick final : public Behaviour, public SteeringInput {
+class Joystick final : public Behaviour, public SteeringInput, public SteeringDrags {
  public:
   /// Pointer depth of the viewport positions.
   static constexpr float kDepth = 5;
@@ -41,6 +45,10 @@ class Joystick final : public Behaviour, public SteeringInput {
   bool aimLock = false;   ///< the finger does not move the mover; OnDrag still runs
 
   void SteerTarget(Node& spinner) override { SetTarget(&spinner); }
+  void AddDragListener(ListenerKey key, std::function<void()> listener) override {
+    fingerMoved_.Add(key, std::move(listener));
+  }
+  void RemoveDragListener(const ListenerKey& key) override { fingerMoved_.Remove(key); }
 
   void Awake() override;
   void Update() override;
@@ -52,6 +60,8 @@ class Joystick final : public Behaviour, public SteeringInput {
   static Vec3 PointerViewport(const Input& input);
   static bool PressedThisFrame(const Input& input);
   static bool ReleasedThisFrame(const Input& input);
+
+  EventList<> fingerMoved_;
 };
 
 }  // namespace sf

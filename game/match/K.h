@@ -37,6 +37,7 @@ struct K {
     static constexpr const char* MissionId = "MissionId";         // int, 1
     static constexpr const char* TapToChangeShown = "TapToChangeShown";  // int, 0
     static constexpr const char* gdpr = "GDPR";                   // int 1/0, -1 when unanswered
+    static constexpr const char* DragLearnt = "DragLearnt";       // int, 0 (1 once the player has steered by dragging)
 
     /// "CoinsAdSeen" followed by the pack's coin amount: the counter is keyed by amount.
     static std::string CoinsAdSeenFor(int packAmount) { return CoinsAdSeen + std::to_string(packAmount); }
@@ -59,6 +60,7 @@ struct K {
     static constexpr const char* CoinsAdSeenTime = "0";
     static constexpr int MissionId = 1;
     static constexpr int gdpr = -1;
+    static constexpr int DragLearnt = 0;
   };
 
   struct Tag {
