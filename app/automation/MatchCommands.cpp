@@ -6,7 +6,6 @@
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/ScreenView.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CameraView.h"
 #include "engine/app/App.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
@@ -48,11 +47,12 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
   }));
 
   console.AddStateField("camera", [&app]() -> Json {
-    const Camera* camera = MainCameraOf(app.GetWorld());
+    const ScreenView screen(app);
+    const Camera* camera = screen.MainCamera();
     if (!camera) return nullptr;
     Vec3 p = camera->GetNode().Position();
     return Json{{"position", Json::array({p.x, p.y, p.z})}, {"fieldOfView", camera->fieldOfView},
-                {"aspect", ScreenAspect(app)}};
+                {"aspect", screen.Aspect()}};
   });
 
   console.AddStateField("spinners", [&app] {
@@ -65,6 +65,7 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
       return false;
     };
     World& world = s->GetWorld();
+    const ScreenView screen(app);
     for (SpinnerScript* spinner : world.FindBehaviours<SpinnerScript>()) {
       Node& n = spinner->GetNode();
       Vec3 p = n.Position();
@@ -73,7 +74,7 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
                           {"position", Json::array({p.x, p.y, p.z})},
                           {"kills", spinner->countKill},
                           {"alive", inPlay(&n)},
-                          {"onScreen", OnMainScreen(app, p).value_or(false)}});
+                          {"onScreen", screen.Shows(p)}});
     }
     return list;
   });

@@ -33,11 +33,12 @@ void MatchRecorder::ReadNewRows(double sinceStart) {
 }
 
 float MatchRecorder::OnScreenShare() const {
+  const ScreenView screen(app_);
   int live = 0, shown = 0;
   for (EnemyScript* bot : app_.GetWorld().FindBehaviours<EnemyScript>()) {
     if (bot->Dead()) continue;
     ++live;
-    shown += OnMainScreen(app_, bot->GetNode().Position()).value_or(false) ? 1 : 0;
+    shown += screen.Shows(bot->GetNode().Position()) ? 1 : 0;
   }
   return live > 0 ? static_cast<float>(shown) / static_cast<float>(live) : -1.0f;
 }

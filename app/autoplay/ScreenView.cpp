@@ -8,15 +8,11 @@
 
 namespace sf {
 
-float ScreenAspect(App& app) {
+ScreenView::ScreenView(App& app) : camera_(MainCameraOf(app.GetWorld())) {
   Vec2 screen = app.GetInput().ScreenSize();
-  return screen.x / std::max(screen.y, 1.0f);
+  aspect_ = screen.x / std::max(screen.y, 1.0f);
 }
 
-std::optional<bool> OnMainScreen(App& app, Vec3 world) {
-  const Camera* camera = MainCameraOf(app.GetWorld());
-  if (!camera) return std::nullopt;
-  return InView(*camera, world, ScreenAspect(app));
-}
+bool ScreenView::Shows(Vec3 world) const { return camera_ && InView(*camera_, world, aspect_); }
 
 }  // namespace sf

@@ -1,9 +1,7 @@
-// ScreenView: whether a point of the world is on the game's screen, through
-// the main camera and the screen's shape (a headless run has the shape of the
-// window it stands in for).
+// ScreenView: what the game's screen shows, through the main camera and the
+// screen's shape (a headless run has the shape of the window it stands in
+// for). Made once for a frame's questions: it finds the camera once.
 #pragma once
-
-#include <optional>
 
 #include "engine/core/Math.h"
 
@@ -12,9 +10,19 @@ namespace sf {
 class App;
 class Camera;
 
-/// True when `world` is inside the main camera's view; nothing when the scene has no main camera.
-std::optional<bool> OnMainScreen(App& app, Vec3 world);
-/// The screen's width over its height.
-float ScreenAspect(App& app);
+class ScreenView {
+ public:
+  explicit ScreenView(App& app);
+  /// The main camera, or nullptr when the scene has none.
+  const Camera* MainCamera() const { return camera_; }
+  /// The screen's width over its height.
+  float Aspect() const { return aspect_; }
+  /// True when `world` is inside the main camera's view (false without a camera).
+  bool Shows(Vec3 world) const;
+
+ private:
+  const Camera* camera_;
+  float aspect_;
+};
 
 }  // namespace sf
