@@ -46,10 +46,11 @@ Vec3 Autopilot::FirstCorner(Node& platform, Vec3 from, Vec3 to) {
   return to;
 }
 
-Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home) {
+Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home, bool& nearRim) {
   Vec3 fromCentre = player - centre;
   fromCentre.y = 0;
-  if (fromCentre.Length() > kSafeRim * platformRadius) return home;
+  nearRim = fromCentre.Length() > kSafeRim * platformRadius;
+  if (nearRim) return home;
   if (--retarget_ > 0) return goal_;
   retarget_ = kRetargetFrames;
   float best = 1e9f;
@@ -70,10 +71,14 @@ Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home) 
   return goal;
 }
 
-Vec3 Autopilot::Heading(Vec3 aim, double now) {
+Vec3 Autopilot::Heading(Vec3 aim, double now, bool atOnce) {
   if (profile_.reactionMax <= 0 && profile_.noiseDegrees <= 0) return aim;
   // The finger goes down where the player already looked (the ready banner gave time to look);
-  // from then on every change of aim is seen late.
+  // from then on every change of aim is seen late, but for one that was foreseen.
+  if (atOnce) {
+    seen_.clear();
+    acting_ = aim;
+  }
   if (seen_.empty() && !acting_) acting_ = aim;
   seen_.push_back({now, aim});
   while (!seen_.empty() && seen_.front().at <= now - reaction_) {
@@ -122,12 +127,16 @@ void Autopilot::Steer() {
   // Home is the player's spawn point: always on solid ground (the middle may be a hole).
   Node* spawns = spawner->spawnPoints.Get();
   Vec3 home = spawns && spawns->ChildCount() > 0 ? spawns->GetChild(0)->Position() : centre;
-  Vec3 goal = Goal(player->Position(), radius, centre, home);
+  bool nearRim = false;
+  Vec3 goal = Goal(player->Position(), radius, centre, home, nearRim);
   // Around the holes: steer to the first corner of the navmesh path when the straight way crosses one.
-  if (CrossesHole(app_, player->Position(), goal)) goal = FirstCorner(*platform, player->Position(), goal);
+  bool aroundHole = CrossesHole(app_, player->Position(), goal);
+  if (aroundHole) goal = FirstCorner(*platform, player->Position(), goal);
   Vec3 toGoal = goal - player->Position();
   toGoal.y = 0;
-  Vec3 d = Heading(toGoal.Normalized(), now);
+  // The rim and the holes stand still: a person sees them coming from afar and steers clear in
+  // time. What a person sees late is the bots' moves.
+  Vec3 d = Heading(toGoal.Normalized(), now, nearRim || aroundHole);
   // Screen right moves the marker along world +X, screen up along world +Z.
   script.MoveTo({pressAt_.x + d.x * kDeflection * screen.x, pressAt_.y + d.z * kDeflection * screen.y});
 }

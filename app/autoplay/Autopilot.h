@@ -34,11 +34,13 @@ class Autopilot {
   const PilotProfile& Profile() const { return profile_; }
 
  private:
-  Vec3 Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home);
+  /// Where to steer: home when the spinner is near the rim (`nearRim`), else just beyond the nearest bot.
+  Vec3 Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home, bool& nearRim);
   /// The first corner of the navmesh path from `from` to `to` that is not where the spinner is.
   Vec3 FirstCorner(Node& platform, Vec3 from, Vec3 to);
-  /// The way the finger moves now: the expert's aim, seen late and bent as the profile says.
-  Vec3 Heading(Vec3 aim, double now);
+  /// The way the finger moves now: the expert's aim, seen late (unless `atOnce`: an aim foreseen)
+  /// and bent as the profile says.
+  Vec3 Heading(Vec3 aim, double now, bool atOnce);
   /// True while the profile's finger is lifted of its own accord.
   bool Lifted(double now);
   float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }

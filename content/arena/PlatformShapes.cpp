@@ -42,9 +42,8 @@ ShapeDesign ClassicDisc() {
 
 ShapeDesign CentreHole() {
   ShapeDesign d{"Donut", "centre_hole", Rim(), {Hole(0, 0, 0.1f)}, {}};
-  d.points.playerStart = {0, -0.19f};
+  d.points.playerStart = {0, 0.19f};
   d.points.botRingRadius = 0.33f;
-  d.points.botRingStartDeg = 90;
   return d;
 }
 
@@ -79,6 +78,7 @@ ShapeDesign RimNotches() {
 
 ShapeDesign InnerIsland() {
   ShapeDesign d{"Island", "inner_island", Rim(), RingGap(0.2f, 0.035f, 3, 0.09f, 90), {}};
+  d.points.playerStart = {0, 0.1f};  // on the island
   d.points.botRingRadius = 0.37f;
   d.points.hurdleCount = 0;  // the island and its bridges stay clear
   d.points.wanderCount = 12;
@@ -97,7 +97,7 @@ ShapeDesign OffCentre() {
                 {Hole(0.12f, 0.07f, 0.12f), Hole(-0.24f, 0.16f, 0.04f), Hole(-0.27f, -0.12f, 0.04f),
                  Hole(0.05f, -0.3f, 0.04f), Hole(0.3f, -0.2f, 0.04f)},
                 {}};
-  d.points.playerStart = {-0.1f, -0.05f};
+  d.points.playerStart = {-0.05f, 0.2f};
   d.points.botRingRadius = 0.36f;
   return d;
 }
@@ -118,6 +118,7 @@ ShapeDesign Pinwheel() {
   std::vector<Polygon> blades;
   for (float angle : Around(3, 90)) blades.push_back(SlotPolygon(SpiralLine(0.12f, 0.36f, angle, angle + 140, 28), 0.03f));
   ShapeDesign d{"Pinwheel", "pinwheel", Rim(), blades, {}};
+  d.points.playerStart = {0, 0};  // the blades leave room only in the middle
   d.points.botRingRadius = 0.3f;
   d.points.botRingStartDeg = 0;
   return d;
@@ -136,7 +137,7 @@ ShapeDesign Archipelago() {
                  Hole(-0.17f, -0.2f, 0.07f), Hole(0.15f, -0.23f, 0.05f), Hole(0.35f, -0.06f, 0.045f),
                  Hole(-0.35f, -0.02f, 0.045f), Hole(0.04f, 0.32f, 0.055f)},
                 {}};
-  d.points.playerStart = {0, -0.12f};
+  d.points.playerStart = {0, 0.17f};
   d.points.hurdleCount = 0;  // the water already does the work here
   d.points.wanderCount = 12;
   return d;

@@ -95,6 +95,7 @@ TEST(PlatformShapes, SpawnPointsAreApartAndTheFirstBotsComeFromDifferentSides) {
     const std::vector<Vec3>& spawns = shape.spawnPoints;
     ASSERT_GE(spawns.size(), 4u);
     EXPECT_LE(Flat(spawns[0]).Length(), 0.25f) << "the player starts near the middle";
+    EXPECT_GT(spawns[0].y, -0.02f) << "never in the front half: the platform lies ahead of it and of the camera";
     for (size_t i = 0; i < spawns.size(); ++i)
       for (size_t j = i + 1; j < spawns.size(); ++j) EXPECT_GE(Distance(spawns[i], spawns[j]), kSpawnSpacing) << i << " " << j;
     // Mission 1 has three bots: they should not arrive in a huddle.

@@ -19,7 +19,8 @@ TEST(PointPlacer, TheFirstBotsOfASmallMatchComeFromDifferentSides) {
   WalkableTop top(CirclePolygon({0, 0}, 0.5f, 160), {});
   PlacedPoints points = PointPlacer(top).Place({});
   ASSERT_EQ(points.spawnPoints.size(), 11u);
-  EXPECT_LT(Vec2(points.spawnPoints[0].x, points.spawnPoints[0].y).Length(), 0.02f) << "the player starts in the middle";
+  EXPECT_NEAR(points.spawnPoints[0].x, 0, 0.02f) << "the player starts on the middle line";
+  EXPECT_NEAR(points.spawnPoints[0].y, 0.2f, 0.02f) << "at the back, with the platform ahead";
   for (int i = 1; i <= 3; ++i)
     for (int j = i + 1; j <= 3; ++j) EXPECT_GE(AngleBetween(points.spawnPoints[i], points.spawnPoints[j]), 100.0f) << i << " " << j;
 }

@@ -38,7 +38,12 @@ class PlayerMarks : public test::ArenaFixture {
 
 TEST_F(PlayerMarks, TheRingLiesFlatUnderThePlayerWhereverItGoesAndUnderNoBot) {
   BootAtMission(6);
-  PlayAndSettle();
+  PlayToStart();
+  // The bots hold still, so none knocks the player off while the ring is watched.
+  for (EnemyScript* bot : Bots())
+    if (Rigidbody* body = bot->rb.Get()) body->isKinematic = true;
+  game.RunFor(PlayerScript::kSettleTime + 0.1);
+  Player().canMove = true;
   PlayerMarker& marker = Marker();
   EXPECT_EQ(marker.GetNode().Parent(), Spawner().playerSpawned.Get());
   for (EnemyScript* bot : Bots()) EXPECT_EQ(bot->GetNode().GetBehaviourInChildren<PlayerMarker>(true), nullptr);
@@ -56,7 +61,7 @@ TEST_F(PlayerMarks, TheRingLiesFlatUnderThePlayerWhereverItGoesAndUnderNoBot) {
     ASSERT_NEAR(ring.y, marker.groundHeight + marker.lift, 1e-4f) << "on the platform top, whatever the spinner's height";
     const Vec3 euler = marker.GetNode().Rotation().EulerAngles();
     for (float angle : {euler.x, euler.y, euler.z}) ASSERT_NEAR(std::fmod(angle + 180.0f, 360.0f), 180.0f, 0.01f);
-    ASSERT_TRUE(marker.Showing());
+    ASSERT_TRUE(marker.Showing()) << "frame " << frame;
   }
   EXPECT_GT(Distance(player.Position(), start), 1.0f) << "the spinner really moved";
 }

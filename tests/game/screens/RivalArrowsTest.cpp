@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RivalArrowsInPlay, FadesOutInAFifthOfASecondAsTheBotComesIntoView) {
   Boot();
   PlayToStart();
+  // Nobody else bumps the player meanwhile: the camera stays put.
+  for (EnemyScript* other : game.GetWorld().FindBehaviours<EnemyScript>())
+    if (Rigidbody* body = other->rb.Get()) body->isKinematic = true;
   EnemyScript& bot = SomeBot();
   Pin(bot, Flat(MainCamera().GetNode().Right()) * 60);
   game.RunFor(0.3);
