@@ -40,6 +40,7 @@ UiText& AddText(Node& parent, std::string name, std::string text, float fontSize
   label.outlineColor = palette::kOutline;
   label.sprites = UiSprites();
   label.font = FontAtlas::Default(FontWeight::Bold);
+  label.shrinkToFit = true;  // a label: one line that fits its box
   return label;
 }
 

@@ -56,7 +56,8 @@ inline constexpr Color kHighlight{1.0f, 0.86f, 0.3f, 1};
 RectTransform& AddRect(Node& parent, std::string name, const Spot& spot);
 /// A rect that fills its parent.
 RectTransform& AddFill(Node& parent, std::string name);
-/// Bold white outlined text (inline sprites: the UI set).
+/// Bold white outlined text (inline sprites: the UI set) that shrinks to fit its box; texts of
+/// several lines set shrinkToFit off to wrap.
 UiText& AddText(Node& parent, std::string name, std::string text, float fontSize, const Spot& spot);
 /// A rounded box of `color`.
 UiImage& AddBox(Node& parent, std::string name, Color color, const Spot& spot);

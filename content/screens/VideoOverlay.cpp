@@ -81,9 +81,8 @@ VideoOverlay& VideoOverlay::Open(World& world, SimulatedAdNetwork& network) {
     overlay.shapes.push_back(shape.GetNode().GetBehaviour<RectTransform>());
   }
   UiText& title = AddText(advert, "advertHeadline", "SPIN TO WIN!", 110, At(anchors::kCenter, {0, 60}, {900, 160}));
-  title.wrap = false;
   overlay.headline = title.GetNode().GetBehaviour<RectTransform>();
-  AddText(advert, "advertTagline", "Knock them all off!", 60, At(anchors::kCenter, {0, -90}, {900, 90})).wrap = false;
+  AddText(advert, "advertTagline", "Knock them all off!", 60, At(anchors::kCenter, {0, -90}, {900, 90}));
   AddText(advert, "advertBadge", "AD", 44, At(anchors::kTopLeft, {70, -50}, {100, 60}));
 
   overlay.countdownText =
