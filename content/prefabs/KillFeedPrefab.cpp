@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/screens/ScreenWidgets.h"
 #include "content/sprites/Raster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -108,7 +109,7 @@ KillFeed& BuildKillFeed(Node& canvasParent) {
 
 void BuildKillFeed(World& world) {
   Node& root = world.CreateNode("KillFeedCanvas");
-  root.AddBehaviour<Canvas>().sortOrder = kOwnCanvasOrder;
+  AddScreenCanvas(root, kOwnCanvasOrder);
   BuildKillFeed(root);
 }
 

@@ -59,7 +59,7 @@ VideoOverlay& VideoOverlay::Open(World& world, SimulatedAdNetwork& network) {
 
   Node& root = world.CreateNode("videoOverlay");
   world.DontDestroyOnLoad(root);
-  root.AddBehaviour<Canvas>().sortOrder = kSortOrder;
+  AddScreenCanvas(root, kSortOrder);
 
   // The backdrop takes every press that misses the close button, so none reaches the game.
   RectTransform& backdropRect = AddFill(root, "videoBackdrop");
