@@ -38,13 +38,10 @@ struct Values {
   int loseStreak;    ///< before the loss: odd makes it offer the level skip
 };
 
-const std::vector<Shape>& PortraitShapes() {
-  static const std::vector<Shape> shapes{{"phone 9:16", {540, 960}}, {"tablet 3:4", {720, 960}}};
-  return shapes;
-}
-
-const std::vector<Shape>& OtherShapes() {
-  static const std::vector<Shape> shapes{{"phone 9:21", {540, 1260}}, {"square", {800, 800}},
+/// Portrait phones from 9:21 to 3:4, a square window and landscape windows up to 21:9.
+const std::vector<Shape>& Shapes() {
+  static const std::vector<Shape> shapes{{"phone 9:21", {540, 1260}}, {"phone 9:16", {540, 960}},
+                                         {"tablet 3:4", {720, 960}},  {"square", {800, 800}},
                                          {"desktop 16:9", {960, 540}}, {"desktop 21:9", {1260, 540}}};
   return shapes;
 }
@@ -237,18 +234,14 @@ TEST_P(EveryScreenFits, ThePrizeWheelAndAWin) {
   ExpectNoFaults();
 }
 
-std::vector<LayoutCase> CasesOf(const std::vector<Shape>& shapes) {
+std::vector<LayoutCase> AllCases() {
   std::vector<LayoutCase> cases;
-  for (const Shape& shape : shapes)
+  for (const Shape& shape : Shapes())
     for (const Values& values : ValueSets()) cases.push_back({shape, values});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Portrait, EveryScreenFits, ::testing::ValuesIn(CasesOf(PortraitShapes())), CaseName);
-// The tall phone, the square and the landscape windows wait for layouts that adapt to the window's
-// shape; --gtest_also_run_disabled_tests runs them and lists what is left to mend.
-INSTANTIATE_TEST_SUITE_P(DISABLED_OtherShapes, EveryScreenFits, ::testing::ValuesIn(CasesOf(OtherShapes())),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(ShapesAndValues, EveryScreenFits, ::testing::ValuesIn(AllCases()), CaseName);
 
 // --- the statistics panel ----------------------------------------------------------------------
 
