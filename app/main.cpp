@@ -46,6 +46,7 @@ struct Options {
   std::string script;
   std::string ads = "ready";
   std::string transition;
+  std::string size;  // "WxH", empty: the portrait phone window
   // autoplay as the balance lab plays it
   std::string profiles = "expert";
   std::string missions;
@@ -67,6 +68,29 @@ bool ParseMissions(const std::string& text, int& first, int& last) {
     return false;
   }
   return first >= 1 && last >= first && last <= 100000;
+}
+
+constexpr int kSmallestSide = 200, kLargestSide = 8192;  // pixels
+
+/// "WxH" (also "WXH"): the window's width and height in pixels, each from 200 to 8192.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find_first_of("xX");
+  if (x == std::string::npos || x == 0 || x + 1 == text.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (i != x && (text[i] < '0' || text[i] > '9')) return false;
+  try {
+    width = std::stoi(text.substr(0, x));
+    height = std::stoi(text.substr(x + 1));
+  } catch (const std::exception&) {
+    return false;  // more digits than an int holds
+  }
+  return width >= kSmallestSide && width <= kLargestSide && height >= kSmallestSide && height <= kLargestSide;
+}
+
+/// The size option's check, for CLI11.
+std::string CheckSize(const std::string& text) {
+  int width = 0, height = 0;
+  return ParseSize(text, width, height) ? std::string() : "the size is WxH in pixels, each side from 200 to 8192";
 }
 
 /// The missions option's check, for CLI11: an empty answer is fine.
@@ -210,6 +234,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"ready", "none", "flaky", "instant"}));
   cli.add_option("--screenshot", o.screenshot,
                  "Run windowed, optionally feed --script, render --frames frames (default 120) and write a PNG here");
+  cli.add_option("--size", o.size, "Window size WxH in pixels (default 540x960); headless runs lay out for it too")
+      ->check(CheckSize);
   cli.add_option("--transition", o.transition,
                  "Scene transitions to try instead of the game's: a JSON object or a JSON file (docs/transitions.md)");
   cli.add_option("--script", o.script, "With --screenshot: automation commands to run first, one per line")
@@ -253,12 +279,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (o.automation || o.autoplay) o.headless = true;
+  int width = 540, height = 960;
+  if (!o.size.empty()) ParseSize(o.size, width, height);
   std::optional<sf::Desktop> desktop;
   if (!o.headless) {
     std::string error = "no display found";
     if (DisplayAvailable()) {
       sf::DesktopOptions window;
       window.vsync = !screenshot;  // a screenshot run renders its frames as fast as it can
+      window.width = width;
+      window.height = height;
       desktop = sf::OpenDesktop(window, &error);
     }
     if (!desktop) {
@@ -276,6 +306,8 @@ int main(int argc, char** argv) {
 
   sf::AppConfig config;
   config.headless = o.headless;
+  config.screenWidth = static_cast<float>(width);
+  config.screenHeight = static_cast<float>(height);
   config.dataDir = sf::ResolveDataFolder(o.dataDir);
   config.seed = o.seed;
   sf::ServiceOptions services;

@@ -5,6 +5,7 @@
 #include "app/automation/AutomationConsole.h"
 #include "app/automation/FingerTap.h"
 #include "engine/app/App.h"
+#include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiQuery.h"
 
 namespace sf {
@@ -30,9 +31,41 @@ Json Report(const UiSnapshot& s) {
   j["interactable"] = s.interactable;
   j["reachable"] = s.reachableAtCenter;
   j["text"] = s.text;
+  j["fits"] = s.hasText ? Json(s.textFits) : Json();
+  j["lines"] = s.hasText ? Json(s.textLines) : Json();
+  j["cut"] = s.hasText ? Json(s.textCut) : Json();
   j["anchoredPosition"] = Pair(s.anchoredPosition);
   j["scale"] = Pair(s.scale);
   j["center"] = Pair(s.screenCenter);
+  return j;
+}
+
+const char* KindName(UiLayoutIssue::Kind kind) {
+  switch (kind) {
+    case UiLayoutIssue::Kind::Overflow: return "overflow";
+    case UiLayoutIssue::Kind::Wrapped: return "wrapped";
+    case UiLayoutIssue::Kind::OffScreen: return "offScreen";
+    case UiLayoutIssue::Kind::Covered: return "covered";
+  }
+  return "";
+}
+
+Json Report(const UiLayoutReport& report) {
+  Json j;
+  j["passed"] = report.Ok();
+  Json issues = Json::array();
+  for (const UiLayoutIssue& issue : report.issues) {
+    Json i;
+    i["kind"] = KindName(issue.kind);
+    i["element"] = issue.element;
+    if (!issue.other.empty()) i["other"] = issue.other;
+    i["message"] = issue.Describe();
+    issues.push_back(i);
+  }
+  j["issues"] = issues;
+  j["cut"] = report.cut;
+  j["texts"] = report.texts;
+  j["controls"] = report.controls;
   return j;
 }
 
@@ -56,6 +89,11 @@ void RegisterUiCommands(AutomationConsole& console, App& app) {
     Json report = Report(Describe(RequireUi(app, a)));
     for (auto& [key, value] : report.items()) r[key] = value;
   });
+  console.Register("layout", "layout [NAME...]: what is wrong with the screen as it stands; NAMEs must be on screen",
+                   [&app](const CommandArgs& a, Json& r) {
+                     Json report = Report(CheckLayout(app.GetWorld(), a.words));
+                     for (auto& [key, value] : report.items()) r[key] = value;
+                   });
   console.Register("type", "type TEXT: type text into the focused field", [&app](const CommandArgs& a, Json& r) {
     if (a.rest.empty()) throw CommandError("TEXT is missing");
     app.Script().Text(a.rest);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/screens/ScreenWidgets.h"
 #include "content/sprites/Raster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -85,7 +86,7 @@ void BuildRow(Node& root) {
   message.AddBehaviour<RectTransform>().Stretch({0, 0}, {1, 1}, {24, 0}, {-24, 0});
   auto& text = message.AddBehaviour<UiText>();
   text.fontSize = kMessageSize;
-  text.wrap = false;
+  text.shrinkToFit = true;  // a row of two names: it shrinks, then cuts, never wraps
   text.color = Color{1, 1, 1, 0};  // alpha animated by the row
   text.outlineWidth = 2;
   text.outlineColor = Color{0, 0, 0, 0.6f};
@@ -108,7 +109,7 @@ KillFeed& BuildKillFeed(Node& canvasParent) {
 
 void BuildKillFeed(World& world) {
   Node& root = world.CreateNode("KillFeedCanvas");
-  root.AddBehaviour<Canvas>().sortOrder = kOwnCanvasOrder;
+  AddScreenCanvas(root, kOwnCanvasOrder);
   BuildKillFeed(root);
 }
 

@@ -22,7 +22,7 @@ namespace sf {
 
 UIManager& BuildGameScreens(World& world) {
   Node& canvas = world.CreateNode("Canvas");
-  canvas.AddBehaviour<Canvas>();
+  AddScreenCanvas(canvas);
   canvas.AddBehaviour<UiEventSystem>();
   UIManager& ui = canvas.AddBehaviour<UIManager>();
 

@@ -77,6 +77,8 @@ void BuildStatsPanel(Node& canvas, UIManager& ui) {
   fill.raycastTarget = false;
   // The panel's streak counts up and its bar fills each time the panel opens.
   auto& streak = box.AddBehaviour<WinStreak>();
+  streak.winPrefix = kCurrentStreakPrefix;
+  streak.bestPrefix = kBestStreakPrefix;
   streak.winStreakText = &current;
   streak.highestWinStreakText = &best;
   streak.winStreakImage = &fill;

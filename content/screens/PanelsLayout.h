@@ -8,6 +8,10 @@
 
 namespace sf {
 
+/// What the statistics panel puts before its two numbers, so the current streak reads apart from the best.
+inline constexpr const char* kCurrentStreakPrefix = "CURRENT STREAK: ";
+inline constexpr const char* kBestStreakPrefix = "BEST STREAK: ";
+
 class Node;
 class UIManager;
 

@@ -11,6 +11,7 @@
 
 #include "content/assets/TextAssets.h"
 #include "content/screens/Avatars.h"
+#include "content/screens/PanelsLayout.h"
 #include "content/sprites/Raster.h"
 #include "content/sprites/UiSprites.h"
 #include "engine/core/Log.h"
@@ -113,6 +114,7 @@ UiText& Label(Node& node, std::string text, float size, Color color, HAlign alig
   label.color = color;
   label.alignment = align;
   label.sprites = UiSprites();
+  label.shrinkToFit = true;  // a label: one line that fits its box
   return label;
 }
 
@@ -140,7 +142,7 @@ Node& BoxButton(Node& box, const char* name, const std::string& label, Color col
   PressSurface(node, ButtonColors{});
   Node& text = node.CreateChild(std::string(name) + "Label");
   Fill(text, {16, 0}, {-16, 0});
-  Label(text, label, kLabelSize, Color::White()).wrap = false;
+  Label(text, label, kLabelSize, Color::White());
   return node;
 }
 
@@ -148,7 +150,9 @@ Node& BoxButton(Node& box, const char* name, const std::string& label, Color col
 UiText& BoxText(Node& box, const char* name, std::string text, float top, float height, float size) {
   Node& node = Child(box, name);
   Place(node, {0.5f, 1}, {0.5f, 1}, {0, -top}, {kBoxWidth - 100, height});
-  return Label(node, std::move(text), size, kInk);
+  UiText& body = Label(node, std::move(text), size, kInk);
+  body.shrinkToFit = false;  // a message: it wraps over the lines of its block
+  return body;
 }
 
 /// The shape every panel template has: a full-screen dimmed background that takes presses and,
@@ -255,8 +259,8 @@ WinStreak& BuildStats(Node& parent) {
   Node& node = Child(parent, "winStreakStats");
   Place(node, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kStatsSize);
   auto& display = node.AddBehaviour<WinStreak>();
-  display.winPrefix = "CURRENT STREAK: ";
-  display.bestPrefix = "BEST STREAK: ";
+  display.winPrefix = kCurrentStreakPrefix;
+  display.bestPrefix = kBestStreakPrefix;
   display.winStreakText = &DisplayLine(node, "statsWinStreakText", 80, 52);
   Node& track = Track(node, "statsWinStreakSlider", 0);
   auto& slider = track.AddBehaviour<Slider>();

@@ -175,7 +175,8 @@ void BuildLeaveQuestion(Node& panel, SpinForWin& wheel) {
   UiImage& box = AddBox(panel, "confirmExitPopup", palette::kPanel, {anchors::kCenter, {0, 0}, {900, 520}});
   Node& node = box.GetNode();
   TakePresses(node);
-  AddText(node, "confirmExitText", "Leave without tripling your prize?", 60, {anchors::kTop, {0, -150}, {800, 200}});
+  AddText(node, "confirmExitText", "Leave without tripling your prize?", 60, {anchors::kTop, {0, -150}, {800, 200}})
+      .shrinkToFit = false;  // a question over two lines
   wheel.closePopupButton = &AddButton(node, "closePopupButton", palette::kQuiet, {anchors::kBottom, {-200, 50}, {360, 130}, {0.5f, 0}}, "LEAVE", 56);
   wheel.claimPopupButton = &AddButton(node, "claimPopupButton", palette::kVideo, {anchors::kBottom, {200, 50}, {360, 130}, {0.5f, 0}}, "<sprite=2> x3", 56);
   wheel.confirmExitPopup = node.GetBehaviour<RectTransform>();

@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/text/FontAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -19,6 +20,13 @@ constexpr float kBandOverhang = 2000;   // the band reaches past either side of 
 
 Vec3 Flat(Vec2 v) { return {v.x, v.y, 0}; }
 }  // namespace
+
+Canvas& AddScreenCanvas(Node& node, int sortOrder) {
+  auto& canvas = node.AddBehaviour<Canvas>();
+  canvas.scaleMode = CanvasScaleMode::Expand;
+  canvas.sortOrder = sortOrder;
+  return canvas;
+}
 
 RectTransform& AddRect(Node& parent, std::string name, const Spot& spot) {
   auto& rect = parent.CreateChild(std::move(name)).AddBehaviour<RectTransform>();
@@ -40,6 +48,7 @@ UiText& AddText(Node& parent, std::string name, std::string text, float fontSize
   label.outlineColor = palette::kOutline;
   label.sprites = UiSprites();
   label.font = FontAtlas::Default(FontWeight::Bold);
+  label.shrinkToFit = true;  // a label: one line that fits its box
   return label;
 }
 

@@ -16,6 +16,7 @@
 namespace sf {
 
 class Button;
+class Canvas;
 class Node;
 class RectTransform;
 class UIPos;
@@ -52,11 +53,17 @@ inline constexpr Color kOutline{0.08f, 0.07f, 0.2f, 1};
 inline constexpr Color kHighlight{1.0f, 0.86f, 0.3f, 1};
 }  // namespace palette
 
+/// The canvas of a piece of the game's screens on `node`: every shape of window shows the
+/// whole 1080 x 1920 reference (a portrait column), and the canvas reaches further along the
+/// window's longer side, so a landscape window gets the portrait layout in the middle with the
+/// corner texts in its corners and the match filling the rest.
+Canvas& AddScreenCanvas(Node& node, int sortOrder = 0);
 /// A child node of `parent` with a rect at `spot`.
 RectTransform& AddRect(Node& parent, std::string name, const Spot& spot);
 /// A rect that fills its parent.
 RectTransform& AddFill(Node& parent, std::string name);
-/// Bold white outlined text (inline sprites: the UI set).
+/// Bold white outlined text (inline sprites: the UI set) that shrinks to fit its box; texts of
+/// several lines set shrinkToFit off to wrap.
 UiText& AddText(Node& parent, std::string name, std::string text, float fontSize, const Spot& spot);
 /// A rounded box of `color`.
 UiImage& AddBox(Node& parent, std::string name, Color color, const Spot& spot);

@@ -59,7 +59,7 @@ VideoOverlay& VideoOverlay::Open(World& world, SimulatedAdNetwork& network) {
 
   Node& root = world.CreateNode("videoOverlay");
   world.DontDestroyOnLoad(root);
-  root.AddBehaviour<Canvas>().sortOrder = kSortOrder;
+  AddScreenCanvas(root, kSortOrder);
 
   // The backdrop takes every press that misses the close button, so none reaches the game.
   RectTransform& backdropRect = AddFill(root, "videoBackdrop");
@@ -81,9 +81,8 @@ VideoOverlay& VideoOverlay::Open(World& world, SimulatedAdNetwork& network) {
     overlay.shapes.push_back(shape.GetNode().GetBehaviour<RectTransform>());
   }
   UiText& title = AddText(advert, "advertHeadline", "SPIN TO WIN!", 110, At(anchors::kCenter, {0, 60}, {900, 160}));
-  title.wrap = false;
   overlay.headline = title.GetNode().GetBehaviour<RectTransform>();
-  AddText(advert, "advertTagline", "Knock them all off!", 60, At(anchors::kCenter, {0, -90}, {900, 90})).wrap = false;
+  AddText(advert, "advertTagline", "Knock them all off!", 60, At(anchors::kCenter, {0, -90}, {900, 90}));
   AddText(advert, "advertBadge", "AD", 44, At(anchors::kTopLeft, {70, -50}, {100, 60}));
 
   overlay.countdownText =

@@ -35,12 +35,20 @@ float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
   return std::exp2(Lerp(logWidth, logHeight, Clamp01(match)));
 }
 
+float Canvas::ExpandScaleFor(Vec2 screen, Vec2 reference) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+  return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 Vec2 Canvas::ScreenSize() const {
   const Input* input = GetWorld().Find<Input>();
   return input ? input->ScreenSize() : Input::kDefaultScreenSize;
 }
 
-float Canvas::ScaleFactor() const { return ScaleFor(ScreenSize(), referenceResolution, matchWidthOrHeight); }
+float Canvas::ScaleFactor() const {
+  if (scaleMode == CanvasScaleMode::Expand) return ExpandScaleFor(ScreenSize(), referenceResolution);
+  return ScaleFor(ScreenSize(), referenceResolution, matchWidthOrHeight);
+}
 
 Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 

@@ -6,7 +6,9 @@
 //   scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)
 // so 0 keeps the reference width across the screen, 1 keeps its height, and
 // the default 0.5 splits the difference evenly (a 1920x1080 screen gets scale
-// 1). The canvas fills the whole screen: its rect is the screen size divided
+// 1). With the Expand mode the scale is instead the smaller of the width's and
+// the height's ratios, so the whole reference rect always fits on screen and
+// the canvas grows past it along the longer side only. The canvas fills the whole screen: its rect is the screen size divided
 // by the scale, with (0,0) at the bottom-left. Several canvases draw and
 // take pointer presses in sortOrder (higher is on top; equal orders go by
 // the time they were enabled). The screen size comes from the world's Input
@@ -27,11 +29,18 @@ namespace sf {
 
 class World;
 
+/// How a canvas scales its reference rect to the screen.
+enum class CanvasScaleMode {
+  MatchWidthOrHeight,  ///< blend the width's and the height's ratios by matchWidthOrHeight
+  Expand,              ///< the smaller ratio: the reference rect always fits on screen
+};
+
 class Canvas : public Behaviour {
  public:
   static constexpr Vec2 kReferenceResolution{1080, 1920};
 
   Vec2 referenceResolution = kReferenceResolution;
+  CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
   /// 0: match the width, 1: match the height; values between blend in log space.
   float matchWidthOrHeight = 0.5f;
   int sortOrder = 0;
@@ -52,6 +61,8 @@ class Canvas : public Behaviour {
 
   /// The scale for a screen size, reference and match factor (what ScaleFactor computes).
   static float ScaleFor(Vec2 screen, Vec2 reference, float match);
+  /// The Expand mode's scale: the reference fits the screen on both axes.
+  static float ExpandScaleFor(Vec2 screen, Vec2 reference);
   /// The active, enabled canvases of the world from the bottom one to the top one.
   static std::vector<Canvas*> InDrawOrder(const World& world);
 

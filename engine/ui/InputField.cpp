@@ -153,8 +153,9 @@ void InputField::ShowCaret() {
   const FontAtlas& font = shown->Font();
   size_t spaces = 0;
   for (auto it = shown->text.rbegin(); it != shown->text.rend() && *it == ' '; ++it) ++spaces;
-  float x = bounds.x + bounds.width + static_cast<float>(spaces) * font.Glyph(U' ').advance * shown->fontSize;
-  float height = shown->fontSize * font.LineHeight();
+  const float size = shown->FittingIn(rect.Size()).fontSize;  // a label that shrinks to fit
+  float x = bounds.x + bounds.width + static_cast<float>(spaces) * font.Glyph(U' ').advance * size;
+  float height = size * font.LineHeight();
   auto* place = caret->GetNode().GetBehaviour<RectTransform>();
   place->Place({0, 0}, {0.5f, 0.5f}, Vec2{x, bounds.Center().y} - rect.Min(), {caretWidth, height});
   caret->color = shown->color;

@@ -33,6 +33,14 @@ Behaviour* ControlOf(const Node& node) {
   return nullptr;
 }
 
+/// The text element that shows the node's text: its own, its field's, or its first label's.
+const UiText* TextOf(const Node& node) {
+  if (const auto* text = node.GetBehaviour<UiText>()) return text;
+  if (const auto* field = node.GetBehaviour<InputField>(); field && field->textComponent.Get())
+    return field->textComponent.Get();
+  return node.GetBehaviourInChildren<UiText>();
+}
+
 std::string ShownText(const Node& node) {
   if (const auto* text = node.GetBehaviour<UiText>()) return text->VisibleText();
   if (const auto* field = node.GetBehaviour<InputField>()) return field->Text();
@@ -67,6 +75,13 @@ UiSnapshot Describe(const Node& node) {
     s.scale = rect->Scale();
   }
   s.text = ShownText(node);
+  if (const UiText* text = TextOf(node)) {
+    UiText::Fitting fit = text->FittingNow();
+    s.hasText = true;
+    s.textFits = fit.fits && !fit.wrapped;
+    s.textLines = fit.lines;
+    s.textCut = fit.cut;
+  }
   UiFrame frame = FrameOf(node);
   s.screenCenter = frame.ScreenCenter();
   s.screenRect = frame.ScreenBounds();

@@ -23,6 +23,12 @@ struct UiSnapshot {
   bool reachableAtCenter = false;
   /// The text it shows without tags: its own text, its field's text, or its first label's.
   std::string text;
+  /// Whether it (or the label that shows its text) has a text element, and how that text meets its
+  /// box as drawn (UiText::Fitting).
+  bool hasText = false;
+  bool textFits = true;
+  int textLines = 0;
+  bool textCut = false;
   Vec2 anchoredPosition;
   Vec2 scale{1, 1};
   Vec2 screenCenter;  ///< pixels, (0,0) at the bottom-left

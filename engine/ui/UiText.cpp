@@ -24,23 +24,61 @@ std::shared_ptr<const FontAtlas> UiText::ResolvedFont() const { return font ? fo
 
 const FontAtlas& UiText::Font() const { return font ? *font : *FontAtlas::Default(); }
 
-UiText::LayoutKey UiText::KeyFor(float rectWidth) const {
+UiText::LayoutKey UiText::KeyFor(Vec2 rectSize) const {
   Color base{color.r, color.g, color.b, 1};  // alpha fades the whole text when drawn
-  return {fontSize, wrap && rectWidth > 0 ? rectWidth : 0.0f, lineSpacing, alignment, verticalAlignment, base,
-          &Font()};
+  LayoutKey key;
+  key.fontSize = fontSize;
+  key.shrink = shrinkToFit;
+  key.maxWidth = (wrap || shrinkToFit) && rectSize.x > 0 ? rectSize.x : 0.0f;
+  key.maxHeight = shrinkToFit && rectSize.y > 0 ? rectSize.y : 0.0f;
+  key.minFontSize = shrinkToFit ? std::min(minFontSize, fontSize) : fontSize;
+  key.lineSpacing = lineSpacing;
+  key.align = alignment;
+  key.valign = verticalAlignment;
+  key.color = base;
+  key.font = &Font();
+  return key;
 }
 
-const TextLayout& UiText::Layout(float rectWidth) const {
-  LayoutKey key = KeyFor(rectWidth);
+TextStyle UiText::StyleAt(float size, const LayoutKey& key) const {
+  TextStyle style;
+  style.fontSize = size;
+  style.align = key.align;
+  style.valign = key.valign;
+  style.maxWidth = key.maxWidth;
+  style.overflow = key.shrink ? TextOverflow::Ellipsis : TextOverflow::Wrap;
+  style.lineSpacing = key.lineSpacing;
+  style.color = key.color;
+  return style;
+}
+
+float UiText::ShrunkSize(const LayoutKey& key) const {
+  if (!key.shrink || text.empty()) return key.fontSize;
+  // How much of the box the uncut text takes at a size; the layout grows in proportion to the
+  // size but for absolute <size=N> tags, so a few rounds settle it.
+  auto share = [&](float size) {
+    TextStyle style = StyleAt(size, key);
+    style.maxWidth = 0;
+    Vec2 measured = MeasureText(*key.font, text, style);
+    float taken = 0;
+    if (key.maxWidth > 0 && measured.x > 0) taken = std::max(taken, measured.x / key.maxWidth);
+    if (key.maxHeight > 0 && measured.y > 0) taken = std::max(taken, measured.y / key.maxHeight);
+    return taken;
+  };
+  float size = key.fontSize;
+  for (int round = 0; round < 4; ++round) {
+    float taken = share(size);
+    if (taken <= 1.0001f || size <= key.minFontSize) break;
+    size = std::max(key.minFontSize, size / taken * (round == 0 ? 1.0f : 0.99f));
+  }
+  return size;
+}
+
+const TextLayout& UiText::Layout(Vec2 rectSize) const {
+  LayoutKey key = KeyFor(rectSize);
   if (!hasCache_ || !(key == cachedKey_) || cachedText_ != text) {
-    TextStyle style;
-    style.fontSize = fontSize;
-    style.align = alignment;
-    style.valign = verticalAlignment;
-    style.maxWidth = key.maxWidth;
-    style.lineSpacing = lineSpacing;
-    style.color = key.color;
-    cached_ = LayoutText(*key.font, text, style);
+    cachedSize_ = ShrunkSize(key);
+    cached_ = LayoutText(*key.font, text, StyleAt(cachedSize_, key));
     cachedKey_ = key;
     cachedText_ = text;
     hasCache_ = true;
@@ -48,9 +86,29 @@ const TextLayout& UiText::Layout(float rectWidth) const {
   return cached_;
 }
 
+UiText::Fitting UiText::FittingIn(Vec2 rectSize) const {
+  const TextLayout& layout = Layout(rectSize);
+  Fitting f;
+  f.fontSize = cachedSize_;
+  if (text.empty() || !(fontSize > 0)) return f;
+  f.lines = layout.lineCount;
+  f.cut = layout.cut;
+  constexpr float kSlack = 0.5f;  // canvas units: rounding, not overflow
+  f.fits = layout.size.x <= rectSize.x + kSlack && layout.size.y <= rectSize.y + kSlack;
+  if (wrap && !shrinkToFit && layout.lineCount > 1) {
+    const float oneLine = fontSize * Font().LineHeight();
+    TextStyle unwrapped = StyleAt(fontSize, cachedKey_);
+    unwrapped.maxWidth = 0;
+    f.wrapped = rectSize.y < 2 * oneLine && MeasureLayout(Font(), text, unwrapped).lineCount < layout.lineCount;
+  }
+  return f;
+}
+
+UiText::Fitting UiText::FittingNow() const { return FittingIn(FrameOf(GetNode()).rect.Size()); }
+
 UiRect UiText::TextBoundsIn(const UiRect& rect) const {
-  Vec2 size = Layout(rect.width).size;
-  if (size.y <= 0) size.y = fontSize * Font().LineHeight();
+  Vec2 size = Layout(rect.Size()).size;
+  if (size.y <= 0) size.y = cachedSize_ * Font().LineHeight();
   Vec2 anchor = AnchorIn(rect, alignment, verticalAlignment);
   float x = alignment == HAlign::Left ? anchor.x : alignment == HAlign::Right ? anchor.x - size.x : anchor.x - size.x / 2;
   float y = verticalAlignment == VAlign::Top      ? anchor.y - size.y
@@ -66,7 +124,7 @@ std::string UiText::VisibleText() const { return RichText::Parse(text).VisibleTe
 void UiText::AppendTo(UiDrawList& list, const UiFrame& frame, float groupAlpha) const {
   if (text.empty() || !(fontSize > 0)) return;
   std::shared_ptr<const FontAtlas> atlas = ResolvedFont();
-  const TextLayout& layout = Layout(frame.rect.width);
+  const TextLayout& layout = Layout(frame.rect.Size());
   const Vec2 anchor = AnchorIn(frame.rect, alignment, verticalAlignment);
   const float alpha = Clamp01(color.a * tint.a * groupAlpha);
 

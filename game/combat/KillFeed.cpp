@@ -6,10 +6,23 @@
 
 namespace sf {
 
-void KillFeed::Awake() { instance = this; }
+void KillFeed::Awake() {
+  instance = this;
+  GetWorld().Provide<KillFeedView>(*this, static_cast<KillFeedView*>(this));
+}
 
 void KillFeed::OnDestroy() {
+  GetWorld().Withdraw<KillFeedView>(*this);
   if (instance.Get() == this) instance.Reset();
+}
+
+void KillFeed::SetQuiet(bool quiet) {
+  quiet_ = quiet;
+  if (!quiet) return;
+  Node* parent = canvas.Get();
+  if (!parent) parent = &GetNode();
+  for (size_t i = 0; i < parent->ChildCount(); ++i)
+    if (auto* row = parent->GetChild(i)->GetBehaviour<KillFeedRow>()) row->SlideOutNow();
 }
 
 void KillFeed::Kill(Color byColor, const std::string& by, Color toColor, const std::string& to, bool mine,
@@ -17,6 +30,10 @@ void KillFeed::Kill(Color byColor, const std::string& by, Color toColor, const s
   KillFeed* feed = Instance();
   if (!feed) {
     Log::Debugf("Kill feed: no feed in this scene for '{}' killed '{}'", by, to);
+    return;
+  }
+  if (feed->quiet_) {
+    Log::Debugf("Kill feed: quiet behind the end screen; '{}' killed '{}' posts no row", by, to);
     return;
   }
   if (!feed->killFeedPrefab.build) {

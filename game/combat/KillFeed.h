@@ -1,7 +1,9 @@
 // KillFeed: the short-lived messages of the match screen, one per fallen
 // spinner ("<killer> killed <victim>", each name in its spinner's colour).
 // Rows slide in under each other, stay 2.5 s, fade out, and the rows below
-// move up to close the gap. One lives in each game scene.
+// move up to close the gap. One lives in each game scene. While the end
+// screens are up the feed is quiet: its rows slide out as their bands come in
+// (a row would show through the see-through band) and later falls post none.
 #pragma once
 
 #include <string>
@@ -11,10 +13,11 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "game/match/MatchLinks.h"
 
 namespace sf {
 
-class KillFeed final : public Behaviour {
+class KillFeed final : public Behaviour, public KillFeedView {
  public:
   static KillFeed* Instance() { return instance.Get(); }
 
@@ -37,11 +40,16 @@ class KillFeed final : public Behaviour {
   /// A row has left: the next row goes one slot higher and the rows below move up.
   static void RowCleared();
 
+  // KillFeedView, for the end screens
+  void SetQuiet(bool quiet) override;
+  bool Quiet() const { return quiet_; }
+
   void Awake() override;
   void OnDestroy() override;
 
  private:
   static inline Handle<KillFeed> instance;
+  bool quiet_ = false;
 };
 
 }  // namespace sf

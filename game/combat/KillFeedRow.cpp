@@ -48,6 +48,7 @@ void KillFeedRow::Start() {
   textAlpha = 0;
   strokeAlpha = 0;
   text = Message(byColor, name01, toColor, name02);
+  if (leaving_) return;  // sent out before its first frame: it never shows
 
   if (auto* tweens = GetWorld().Find<TweenManager>()) {
     Animate(*tweens, ContentY, 0);
@@ -58,7 +59,14 @@ void KillFeedRow::Start() {
   Invoke("SlideOut", kShownFor, [this] { SlideOut(); });
 }
 
+void KillFeedRow::SlideOutNow() {
+  CancelInvoke("SlideOut");
+  SlideOut();
+}
+
 void KillFeedRow::SlideOut() {
+  if (leaving_) return;
+  leaving_ = true;
   auto* tweens = GetWorld().Find<TweenManager>();
   if (!tweens) {
     Leave();

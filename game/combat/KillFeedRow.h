@@ -50,6 +50,9 @@ class KillFeedRow final : public Behaviour {
   /// Names cannot open or close tags or break the line: such characters are shown as look-alikes.
   static std::string Message(Color byColor, const std::string& by, Color toColor, const std::string& to);
 
+  /// Slides out now instead of at the end of its time (once: a row already leaving goes on).
+  void SlideOutNow();
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -66,6 +69,7 @@ class KillFeedRow final : public Behaviour {
   TweenRef move_;      // the running move up
   float slotY_ = 0;    // where the running move up ends
   bool subscribed_ = false;
+  bool leaving_ = false;  // the slide out has begun
 };
 
 }  // namespace sf

@@ -102,6 +102,14 @@ class SteeringInput {
   virtual void SteerTarget(Node& target) = 0;
 };
 
+/// The match's kill feed, which the end screens keep quiet while their bands are up.
+class KillFeedView {
+ public:
+  virtual ~KillFeedView() = default;
+  /// Quiet: the rows on screen slide out now and new falls post no row; not quiet: rows again.
+  virtual void SetQuiet(bool quiet) = 0;
+};
+
 /// Sends an analytics event through the gateway (or only logs it when there is none).
 void LogEvent(World& world, const std::string& eventName, const EventParams& payload = {});
 /// Loads a scene through the transitions (or the engine when there are none).

@@ -1,6 +1,8 @@
 #include "game/screens/CoinCounter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -23,10 +25,17 @@ constexpr float kBadgeHold = 1;
 }  // namespace
 
 void CoinCounter::Show(int coins) {
+  balance_ = coins;
+  Write(coins);
+}
+
+void CoinCounter::Write(int coins) {
   if (UiText* text = ui_.coinsText.Get()) text->text = "<sprite=0> " + FormatN0(coins);
 }
 
 void CoinCounter::Add(int previousCoins, int coins) {
+  // The wallet holds previousCoins + coins from now on, kept between 0 and the largest int.
+  balance_ = std::clamp<int64_t>(int64_t{previousCoins} + coins, 0, std::numeric_limits<int>::max());
   PopBadge();
   if (UiText* badge = ui_.addCoinsText.Get()) badge->text = "+ <sprite=0> " + std::to_string(coins);
   ui_.StartRoutine(CountUp(previousCoins, coins, kCountSeconds));
@@ -55,10 +64,11 @@ Routine CoinCounter::CountUp(int originalValue, int additionalValue, float durat
   int steps = static_cast<int>(std::lround(duration / kStepSeconds));
   int increment = steps > 0 ? additionalValue / steps : 0;
   for (int k = 1; k <= steps; ++k) {
-    Show(originalValue + k * increment);
+    int64_t step = int64_t{originalValue} + int64_t{k} * increment;
+    Write(static_cast<int>(std::min(step, balance_)));
     co_await WaitSeconds{kStepSeconds};
   }
-  Show(originalValue + additionalValue);
+  Write(static_cast<int>(balance_));
 }
 
 }  // namespace sf

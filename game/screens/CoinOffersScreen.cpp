@@ -19,6 +19,7 @@ namespace sf {
 
 namespace {
 constexpr size_t kAmountChild = 0, kVideoChild = 1;
+constexpr uintptr_t kReadinessTag = 0x7fff;  // apart from the buttons' tags (0 and the row numbers)
 
 UiText* TextUnder(Node* node) {
   if (!node) return nullptr;
@@ -73,6 +74,21 @@ void CoinOffersScreen::Start() {
       if (button) button->onClick.Add(ListenerKey::Tagged(this, i + 1), [this, index] { BuyCoins(index); });
     }
     Show(i, row, true);
+  }
+  if (auto* videos = GetWorld().Find<VideoReadiness>())
+    videos->AddReadyListener(ListenerKey::Tagged(this, kReadinessTag), [this](bool ready) { FollowVideoReadiness(ready); });
+}
+
+void CoinOffersScreen::OnDestroy() {
+  if (auto* videos = GetWorld().Find<VideoReadiness>()) videos->RemoveReadyListener(ListenerKey::Tagged(this, kReadinessTag));
+}
+
+void CoinOffersScreen::FollowVideoReadiness(bool ready) {
+  for (size_t i = 0; i < RowCount() && i < CoinOffers::coinPacks.size(); ++i) {
+    Row row = RowAt(i);
+    if (CoinOffers::CoinAdSeenSecondsPending(static_cast<int>(i), CoinOffers::coinPacks[i]) > 0) continue;
+    SetUsable(row.row, ready);
+    SetUsable(row.video, ready);
   }
 }
 

@@ -5,7 +5,9 @@
 // price, and either usable buttons (when a video is ready) or the cooldown
 // left as minutes:seconds. Once a second it looks again at every row that
 // cannot be used yet, so a cooldown that runs out or a video that becomes
-// ready shows within a second. A tap on a row starts a video for that pack;
+// ready shows within a second; word that the ready video was taken (by this
+// screen or any other) makes the rows not cooling down unusable at once, and
+// word of a new one usable again. A tap on a row starts a video for that pack;
 // a video watched to the end counts, and the one that reaches the price pays
 // the pack, starts its cooldown and closes the screen.
 //
@@ -44,6 +46,7 @@ class CoinOffersScreen final : public Behaviour {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   struct Row {
@@ -62,6 +65,8 @@ class CoinOffersScreen final : public Behaviour {
   /// Closes the popups when this is the coin-offer screen they have open.
   void Close();
   bool VideoReady() const;
+  /// The rows not cooling down follow word of a video becoming ready or being taken.
+  void FollowVideoReadiness(bool ready);
   Node* list_ = nullptr;
 };
 

@@ -38,6 +38,7 @@ void GameOverScreen::Begin() {
 
 void GameOverScreen::Show() {
   ui_.ShowLevelXPBar(true);
+  ui_.QuietKillFeed(true);  // the band slides in now
   World& world = ui_.GetWorld();
   GameOverFacts facts;
   facts.videoReady = ui_.IsVideoReady();

@@ -32,11 +32,15 @@ constexpr float kStarInterval = 0.5f;
 }  // namespace
 
 void GameWonScreen::Begin() {
+  // RETRY waits for the screen itself: the row slides up with the win, but whether RETRY stands
+  // alone or joins after the x3 offer is only known when the reward is counted.
+  SetShown(ui_.retryRect, false);
   ui_.After(kShowAfter, [this] { Show(); });
 }
 
 void GameWonScreen::Show() {
   ui_.ShowLevelXPBar(false);
+  ui_.QuietKillFeed(true);  // the band slides in now
   World& world = ui_.GetWorld();
   TweenManager* tweens = ui_.Tweens();
   if (RectTransform* panel = ui_.gwRewardRect.Get(); panel && tweens) {
@@ -62,6 +66,8 @@ void GameWonScreen::Show() {
     });
   } else {
     PlaceAtX(retry, 0);
+    ScaleNow(retry, 1);
+    SetShown(retry, true);
     SetShown(ui_.earnRewardRect, false);
   }
   if (ScreenShape::IsWiderThanNarrowLimit(world)) {

@@ -19,7 +19,8 @@ class VideoReadiness {
  public:
   virtual ~VideoReadiness() = default;
   virtual bool IsVideoReady() = 0;
-  /// `listener(true)` runs each time a new video has become ready.
+  /// `listener(true)` runs each time a new video has become ready, `listener(false)` when the
+  /// ready one was taken to be shown and none other is ready.
   virtual void AddReadyListener(ListenerKey key, std::function<void(bool)> listener) = 0;
   virtual void RemoveReadyListener(const ListenerKey& key) = 0;
 };

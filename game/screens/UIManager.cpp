@@ -62,7 +62,10 @@ void UIManager::OnGameStateChanged(GameState state) {
     case GameState::Idle: home_.ApplyIdleLayout(); break;
     case GameState::Tutorial: StopArrowBlinker(); break;
     case GameState::Start:
-    case GameState::Pause: hud_.ApplyMatchLayout(); break;
+    case GameState::Pause:
+      QuietKillFeed(false);  // back from a revive: falls show again
+      hud_.ApplyMatchLayout();
+      break;
     case GameState::Over: gameOver_.Begin(); break;
     case GameState::Won: gameWon_.Begin(); break;
   }
@@ -71,6 +74,10 @@ void UIManager::OnGameStateChanged(GameState state) {
 // --- shared by the parts ------------------------------------------------------------
 
 TweenManager* UIManager::Tweens() const { return GetWorld().Find<TweenManager>(); }
+
+void UIManager::QuietKillFeed(bool quiet) {
+  if (auto* feed = GetWorld().Find<KillFeedView>()) feed->SetQuiet(quiet);
+}
 
 bool UIManager::IsVideoReady() const {
   auto* videos = GetWorld().Find<VideoReadiness>();

@@ -151,6 +151,8 @@ class UIManager final : public Behaviour, public MatchScreens, public SpawnerScr
   void After(float seconds, std::function<void()> action);
   /// Both reward lines show `addCoins`.
   void ShowRewardLines();
+  /// Quiets the kill feed while an end screen's band is up (its rows would show through).
+  void QuietKillFeed(bool quiet);
 
   // MatchScreens
   void ShowRank() override { Rank(); }

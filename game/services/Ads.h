@@ -28,7 +28,8 @@ class Ads final : public Behaviour, public RewardedVideos, public VideoReadiness
   static bool ShowRewardAd(std::function<void(bool)> onRewarded);
   /// A video is ready to show now.
   static bool IsRewardAdLoaded();
-  /// `listener(true)` runs each time a new video has become ready.
+  /// `listener(true)` runs each time a new video has become ready, `listener(false)` when the
+  /// ready one was taken to be shown and none other is ready.
   static void OnRVLoaded(ListenerKey key, std::function<void(bool)> listener);
   static void RemoveOnRVLoaded(const ListenerKey& key);
   /// The player's consent answer; the ad network is not told.

@@ -106,6 +106,12 @@ bool Ads_SDK::ShowRewardAd(std::function<void(bool)> onRewarded) {
   sdk->rewarded = false;
   sdk->awaitingResult_ = true;
   network->ShowRewardedVideo();
+  // The ready video is on screen now: the controls that offer one stop looking usable at once
+  // instead of when the next video is polled for.
+  if (!network->IsRewardedVideoLoaded()) {
+    sdk->isRVLoaded = false;
+    sdk->OnRVLoaded.Invoke(false);
+  }
   return true;
 }
 

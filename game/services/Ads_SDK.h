@@ -1,7 +1,8 @@
 // Ads_SDK: the adapter between the game and the ad network for rewarded
 // videos. It keeps track of whether a video is ready (polling the network
 // once a second of game time, so the polling halts while the game is frozen,
-// and telling the video-ready listeners once per video that becomes ready),
+// telling the video-ready listeners once per video that becomes ready, and
+// telling them "none" at once when the ready video is taken for a show),
 // shows a video, and turns the network's events into exactly one result per
 // shown video: rewarded or not. A video that fails after it was shown counts
 // as not watched, so a caller waiting for the result (a revive with the game
@@ -28,7 +29,8 @@ class Ads_SDK final : public Behaviour {
 
   /// The result callback of the video being shown (true: the reward was earned before the close).
   std::function<void(bool)> OnRVRewarded;
-  /// Told (with true) when a new video has become ready.
+  /// Told true when a new video has become ready, false when the ready one was taken to be
+  /// shown and no other is ready.
   EventList<bool> OnRVLoaded;
   /// The listeners have been told about the video that is ready now.
   bool isRVLoaded = false;

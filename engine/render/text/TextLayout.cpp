@@ -150,16 +150,70 @@ float BoxTop(VAlign valign, float height) {
   return 0;
 }
 
+/// What ends a line cut short: the ellipsis, in the style of the last piece kept.
+struct Tail {
+  std::vector<Piece> pieces;
+  float width = 0;
+};
+
+Tail EllipsisLike(const FontAtlas& font, const Piece& style) {
+  Tail tail;
+  auto add = [&](const AtlasGlyph& glyph) {
+    Piece piece{&glyph, -1, style.color, style.size};
+    tail.pieces.push_back(piece);
+    tail.width += glyph.advance * style.size;
+  };
+  const AtlasGlyph& ellipsis = font.Glyph(U'\u2026');
+  if (ellipsis.fontGlyph != 0) {
+    add(ellipsis);
+  } else {
+    for (int i = 0; i < 3; ++i) add(font.Glyph(U'.'));
+  }
+  return tail;
+}
+
+/// Cuts a line wider than `maxWidth` at the last place where what is kept and an ellipsis fit
+/// (at least nothing and the ellipsis); returns the ellipsis, or nothing when the line fits.
+Tail CutToWidth(const FontAtlas& font, const Pieces& all, LineSpan& line, float maxWidth) {
+  const float limit = maxWidth * 1.0001f + 1e-6f;
+  if (line.width <= limit || line.begin == line.end) return {};
+  // inkTo[i]: the width of the line's first i items up to the end of its last non-space one.
+  std::vector<float> inkTo(line.end - line.begin + 1, 0.0f);
+  float pen = 0;
+  for (size_t k = line.begin; k < line.end; ++k) {
+    const LineItem& item = all.items[k];
+    pen += (k > line.begin ? item.kerning : 0) + item.advance;
+    const size_t i = k - line.begin + 1;
+    inkTo[i] = item.space ? inkTo[i - 1] : pen;
+  }
+  for (size_t keep = line.end - line.begin; keep-- > 0;) {
+    const Piece& style = all.pieces[line.begin + (keep > 0 ? keep - 1 : 0)];
+    Tail tail = EllipsisLike(font, style);
+    if (keep == 0 || inkTo[keep] + tail.width <= limit) {
+      line.end = line.begin + keep;
+      line.width = inkTo[keep] + tail.width;
+      return tail;
+    }
+  }
+  return {};
+}
+
 /// Lays the text out; without `makeQuads` only the measures are worked out.
 TextLayout Arrange(const FontAtlas& font, std::string_view richText, const TextStyle& style, bool makeQuads) {
   const Pieces all = Collect(font, RichText::Parse(richText, style.color, style.fontSize));
-  const std::vector<LineSpan> lines = BreakLines(all.items, style.maxWidth);
+  const bool cutLines = style.overflow == TextOverflow::Ellipsis && style.maxWidth > 0;
+  std::vector<LineSpan> lines = BreakLines(all.items, cutLines ? 0 : style.maxWidth);
+  std::vector<Tail> tails(lines.size());
+  if (cutLines) {
+    for (size_t i = 0; i < lines.size(); ++i) tails[i] = CutToWidth(font, all, lines[i], style.maxWidth);
+  }
   std::vector<LineExtent> extents;
   extents.reserve(lines.size());
   TextLayout layout;
   layout.lineCount = static_cast<int>(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     extents.push_back(Extent(font, all, lines[i]));
+    layout.cut = layout.cut || !tails[i].pieces.empty();
     const bool last = i + 1 == lines.size();
     layout.size.x = std::max(layout.size.x, lines[i].width);
     layout.size.y += extents.back().Height() * (last ? 1 : style.lineSpacing);
@@ -181,6 +235,10 @@ TextLayout Arrange(const FontAtlas& font, std::string_view richText, const TextS
       }
       x += all.items[k].advance;
     }
+    for (const Piece& piece : tails[i].pieces) {
+      if (piece.glyph->Drawable()) layout.quads.push_back(GlyphQuadAt(font, piece, {x, baseline}));
+      x += piece.glyph->advance * piece.size;
+    }
     top -= extents[i].Height() * style.lineSpacing;
   }
   return layout;
@@ -192,8 +250,12 @@ TextLayout LayoutText(const FontAtlas& font, std::string_view richText, const Te
   return Arrange(font, richText, style, true);
 }
 
+TextLayout MeasureLayout(const FontAtlas& font, std::string_view richText, const TextStyle& style) {
+  return Arrange(font, richText, style, false);
+}
+
 Vec2 MeasureText(const FontAtlas& font, std::string_view richText, const TextStyle& style) {
-  return Arrange(font, richText, style, false).size;
+  return MeasureLayout(font, richText, style).size;
 }
 
 }  // namespace sf

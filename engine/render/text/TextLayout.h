@@ -5,7 +5,9 @@
 // Coordinates are in font units times TextStyle::fontSize, y up, with the
 // origin at the anchor the alignment names: Left/Top puts the top-left
 // corner of the text's box at (0, 0), Center/Middle its centre, and so on.
-// Lines wrap at spaces when maxWidth is set and kerning is applied. The box
+// Lines wrap at spaces when maxWidth is set and kerning is applied; with the
+// Ellipsis overflow they do not wrap: a line wider than maxWidth is cut and
+// ends in an ellipsis ("\u2026", or three dots when the font has none). The box
 // is the lines' pen extent: the widest line by the height of the lines;
 // glyph quads reach past it by the distance field's padding
 // (FontAtlas::SdfPadding), which the shader fades out.
@@ -39,12 +41,15 @@ class FontAtlas;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+/// What a line longer than maxWidth does: wraps onto the next line, or is cut with an ellipsis.
+enum class TextOverflow { Wrap, Ellipsis };
 
 struct TextStyle {
   float fontSize = 1;
   HAlign align = HAlign::Left;
   VAlign valign = VAlign::Top;
-  float maxWidth = 0;            ///< lines wrap to this width; 0 does not wrap
+  float maxWidth = 0;            ///< lines wrap to (or are cut at) this width; 0: neither
+  TextOverflow overflow = TextOverflow::Wrap;
   float lineSpacing = 1;         ///< times the font's line height from one baseline to the next
   Color color = Color::White();  ///< outside every <color> tag
 };
@@ -60,11 +65,14 @@ struct TextLayout {
   std::vector<GlyphQuad> quads;
   Vec2 size;  ///< the text's box: its widest line (trailing spaces left out) by the height of its lines
   int lineCount = 0;
+  bool cut = false;  ///< a line was cut short with an ellipsis
 };
 
 /// Lays `richText` out in `font` (which may draw new characters into its atlas).
 TextLayout LayoutText(const FontAtlas& font, std::string_view richText, const TextStyle& style);
 
+/// The measures LayoutText would give (size, lines, cut), without making quads.
+TextLayout MeasureLayout(const FontAtlas& font, std::string_view richText, const TextStyle& style);
 /// The size LayoutText would give, without making quads.
 Vec2 MeasureText(const FontAtlas& font, std::string_view richText, const TextStyle& style);
 

@@ -314,5 +314,26 @@ TEST_F(Layout, SizeTagsScaleTheirGlyphs) {
   EXPECT_TRUE(Near(big.size, small.size * 2));
 }
 
+TEST_F(Layout, TheEllipsisOverflowCutsAWideLineAndEndsItWithAnEllipsis) {
+  TextStyle style;
+  style.fontSize = 10;
+  style.overflow = TextOverflow::Ellipsis;
+  const float ellipsis = Advance(U'\u2026') * 10;
+  style.maxWidth = 4 * Advance('W') * 10 + ellipsis;
+  TextLayout layout = LayoutText(font(), "WWWWWWWWWW\nWW", style);
+  EXPECT_TRUE(layout.cut);
+  EXPECT_EQ(layout.lineCount, 2) << "no wrapping: the line break alone starts a line";
+  ASSERT_EQ(LinesOf(layout).size(), 2u);
+  EXPECT_EQ(LinesOf(layout)[0].size(), 5u) << "four letters and the ellipsis";
+  EXPECT_LE(layout.size.x, style.maxWidth + kTolerance);
+  EXPECT_GT(layout.size.x, style.maxWidth - Advance('W') * 10);
+
+  style.maxWidth = 100 * 10;
+  TextLayout wide = LayoutText(font(), "WWWWWWWWWW", style);
+  EXPECT_FALSE(wide.cut);
+  EXPECT_EQ(wide.quads.size(), 10u);
+  EXPECT_EQ(MeasureLayout(font(), "WWWWWWWWWW", style).size.x, wide.size.x);
+}
+
 }  // namespace
 }  // namespace sf::test

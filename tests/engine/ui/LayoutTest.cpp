@@ -3,6 +3,8 @@
 // and rotation move its corners.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace sf::test {
@@ -36,6 +38,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            ScaleCase{{1200, 1600}, 1.0f, 0.833333f},
                                            ScaleCase{{1920, 1080}, 0.5f, 1.0f}, ScaleCase{{1920, 1080}, 0.0f, 1.777778f},
                                            ScaleCase{{1920, 1080}, 1.0f, 0.5625f}));
+
+class CanvasExpand : public UiFixture, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(CanvasExpand, FitsTheWholeReferenceAndGrowsAlongTheLongerSideOnly) {
+  Vec2 screen = GetParam();
+  input.SetScreenSize(screen.x, screen.y);
+  Canvas& canvas = MakeCanvas();
+  canvas.scaleMode = CanvasScaleMode::Expand;
+  Vec2 size = canvas.Size();
+  Vec2 ref = Canvas::kReferenceResolution;
+  EXPECT_GE(size.x, ref.x - 0.01f);
+  EXPECT_GE(size.y, ref.y - 0.01f);
+  EXPECT_TRUE(std::abs(size.x - ref.x) < 0.01f || std::abs(size.y - ref.y) < 0.01f)
+      << "one side is the reference's: " << size.x << " x " << size.y;
+  EXPECT_TRUE(Near(size * canvas.ScaleFactor(), screen)) << "the canvas covers the whole screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CanvasExpand,
+                         ::testing::Values(Vec2{540, 960}, Vec2{1080, 2520}, Vec2{768, 1024}, Vec2{800, 800},
+                                           Vec2{960, 540}, Vec2{2520, 1080}));
 
 struct LayoutCase {
   const char* what;

@@ -121,6 +121,28 @@ TEST_F(Payouts, ASevenCoinGainCountsByNothingAndEndsOnTheExactBalance) {
   EXPECT_FALSE(Shown("addCoinsRectT")) << "the pop-up hides itself";
 }
 
+TEST_F(Payouts, APurchaseAndAGainDuringTheCountUpNeverShowMoreThanTheWalletAndEndOnIt) {
+  Wallet& wallet = PlayersSpawner::Instance()->wallet;
+  auto watch = [this, &wallet](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      game.Step();
+      std::string digits;
+      for (char c : Text("coinsText").substr(std::string("<sprite=0> ").size()))
+        if (c >= '0' && c <= '9') digits += c;
+      ASSERT_LE(std::stoi(digits), wallet.Coins()) << "the counter shows coins the wallet does not hold";
+    }
+  };
+  PlayersSpawner::AddCoins(1000);  // 500 counts up to 1,500
+  game.RunFor(0.3);
+  wallet.Spend(1200);  // a skin bought during the count-up
+  EXPECT_EQ(Text("coinsText"), "<sprite=0> 300") << "a purchase shows at once";
+  watch(13);
+  PlayersSpawner::AddCoins(250);  // and a gain during both, a frame off the first count's steps
+  watch(90);
+  EXPECT_EQ(wallet.Coins(), 550);
+  EXPECT_EQ(Text("coinsText"), "<sprite=0> 550");
+}
+
 TEST_F(Payouts, TwoGainsCloseTogetherLeaveTheFullBalanceWithGrouping) {
   Store().SetInt(K::Prefs::Coins, 12000);
   Reload();

@@ -16,11 +16,16 @@ class ScriptedAdNetwork final : public AdNetwork {
  public:
   bool loaded = false;
   bool grantsEveryVideo = false;
+  /// A show takes the loaded video, as a real network's does (none is loaded afterwards).
+  bool showTakesTheVideo = false;
   int initializations = 0, shows = 0, handlersSet = 0;
 
   void Initialize() override { ++initializations; }
   bool IsRewardedVideoLoaded() override { return loaded; }
-  void ShowRewardedVideo() override { ++shows; }
+  void ShowRewardedVideo() override {
+    ++shows;
+    if (showTakesTheVideo) loaded = false;
+  }
   void SetRewardedVideoHandler(std::function<void(const AdEvent&)> h) override {
     ++handlersSet;
     handler = std::move(h);

@@ -88,6 +88,28 @@ TEST_F(CoinOfferScreen, TwoVideosEarnTheFirstPackAndLockItForThirtyMinutes) {
   EXPECT_EQ(Row(0, "coinOfferProgress"), "<sprite=2>0/ 2");
 }
 
+TEST_F(CoinOfferScreen, TakingTheReadyVideoMakesEveryVideoControlUnusableAtOnceUntilTheNextIsReady) {
+  network.showTakesTheVideo = true;
+  network.loaded = true;
+  Boot();
+  Open();
+  ASSERT_TRUE(RowUsable(1));
+  ASSERT_TRUE(Usable("addCoinByAdButton"));
+  Tap("coinOfferVideo0");  // the first of two videos: the screen stays open
+  ASSERT_EQ(network.shows, 1);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(RowUsable(i)) << "row " << i << " while the video plays";
+  EXPECT_FALSE(Usable("addCoinByAdButton")) << "the home screen's free coins follow at once too";
+  WatchVideo();
+  game.RunFor(0.5);
+  EXPECT_TRUE(Shown("buyCoins"));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(RowUsable(i)) << "row " << i << ": the next video is not ready yet";
+  EXPECT_FALSE(Usable("addCoinByAdButton"));
+  network.loaded = true;
+  game.RunFor(1.1);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(RowUsable(i)) << "row " << i << " with the next video";
+  EXPECT_TRUE(Usable("addCoinByAdButton"));
+}
+
 TEST_F(CoinOfferScreen, ClosingBetweenVideosKeepsTheCountAcrossOpeningsAndScenes) {
   Boot();
   Open();

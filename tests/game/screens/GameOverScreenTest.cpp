@@ -1,12 +1,15 @@
 // The game-over screen: who knocked the player out, which video offer a loss
 // brings (revive, level skip or none), the revive ring and its 5-second limit
 // (which stands still while the revive video plays), the second death after
-// a revive, and where the buttons land on tall phones and wider screens.
+// a revive, where the buttons land on tall phones and wider screens, and the
+// kill feed kept off the screen's band.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/UiImage.h"
+#include "game/combat/KillFeed.h"
+#include "game/combat/KillFeedRow.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace sf::test {
@@ -55,6 +58,17 @@ TEST_F(GameOverScreen, AFallWithNoBotNearIsASuicideAndTheKillerLineShowsWithTheP
   game.RunFor(kOfferShown);
   EXPECT_TRUE(Look("killedByText").onScreen);
   EXPECT_EQ(At("goRewardRect"), (Vec2{0, 450}));
+}
+
+TEST_F(GameOverScreen, TheKillFeedClearsAsTheBandComesInAndStaysQuietBehindIt) {
+  Boot();
+  LoseMatch();
+  ASSERT_FALSE(game.GetWorld().FindBehaviours<KillFeedRow>().empty()) << "the fall posted a row";
+  game.RunFor(1.5 + KillFeedRow::kSlideDur + 0.05);
+  EXPECT_TRUE(game.GetWorld().FindBehaviours<KillFeedRow>().empty()) << "no row shows through the band";
+  KillFeed::Kill(Color::White(), "Bot", Color::White(), "Other bot", false);  // the bots fight on
+  game.Step(2);
+  EXPECT_TRUE(game.GetWorld().FindBehaviours<KillFeedRow>().empty());
 }
 
 TEST_F(GameOverScreen, AKillerNameIsShownAsItIsWithoutChangingTheLine) {

@@ -1,5 +1,5 @@
-// The game-won screen: the panel, the x3 offer (alone for 4 s, then retry
-// joins it; without a video or a reward retry stands alone at once), the
+// The game-won screen: the panel, the x3 offer (alone for 4 s from the win's
+// first frame on, then retry joins it; without a video or a reward retry stands alone at once), the
 // x3 video paying twice the reward again, the stars lit one by one, and the
 // win-streak banner that waits a second on screens wider than a tall phone.
 #include <gtest/gtest.h>
@@ -27,7 +27,10 @@ TEST_F(GameWonScreen, WithARewardAndAVideoTheX3OfferStandsAloneForFourSeconds) {
   Boot();
   rewards->next = {30, 0};
   Win();
-  game.RunFor(kShown);
+  for (int frame = 0; frame < static_cast<int>(kShown * 60); ++frame) {
+    game.Step();
+    ASSERT_FALSE(Shown("retryRect")) << "retry flashed up " << frame << " frames after the win";
+  }
   EXPECT_EQ(At("gwRewardRect").y, -300);
   EXPECT_EQ(Text("gwAddedCoinText"), "REWARD: <sprite=0> 30");
   EXPECT_TRUE(Look("earnRewardRect").onScreen);
