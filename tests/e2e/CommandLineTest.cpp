@@ -1,5 +1,6 @@
 // The spinfall command line: a short headless run prints where the game
-// stands, --version and --help answer and exit cleanly, bad options fail.
+// stands, --size lays a headless game out for that window, --version and
+// --help answer and exit cleanly, bad options fail.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ConsoleSession.h"
 
 namespace sf::test {
 namespace {
@@ -38,6 +40,19 @@ TEST(CommandLine, HeadlessRunPrintsOneLineSummary) {
   EXPECT_EQ(summary["coins"], 500);
 }
 
+TEST(CommandLine, SizeLaysTheHeadlessScreensOutForThatWindow) {
+  TempFolder data;
+  ConsoleSession game(data.Path(), {"--size", "960x540"});
+  nlohmann::json state = game.Ask("state");
+  ASSERT_EQ(state["ok"], true) << state.dump();
+  EXPECT_NEAR(state["camera"]["aspect"].get<double>(), 960.0 / 540.0, 1e-3);
+  nlohmann::json play = game.Ask("ui playButton");
+  ASSERT_EQ(play["ok"], true) << play.dump();
+  EXPECT_NEAR(play["center"][0].get<double>(), 480, 1) << "the middle of a 960 pixel wide window";
+  EXPECT_EQ(play["visible"], true);
+  game.Ask("quit");
+}
+
 TEST(CommandLine, VersionAndHelpAnswerAndExitCleanly) {
   Outcome version = Launch({"--version"});
   EXPECT_EQ(version.exitCode, 0);
@@ -45,7 +60,7 @@ TEST(CommandLine, VersionAndHelpAnswerAndExitCleanly) {
 
   Outcome help = Launch({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--headless", "--automation", "--data-dir", "--seed", "--frames", "--log-level"})
+  for (const char* option : {"--headless", "--automation", "--data-dir", "--seed", "--frames", "--log-level", "--size"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
@@ -67,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, BadOption,
                                            std::vector<std::string>{"--headless", "--frames", "-5"},
                                            std::vector<std::string>{"--log-level", "loud"},
                                            std::vector<std::string>{"--headless", "--seed"},
-                                           std::vector<std::string>{"stray-argument"}));
+                                           std::vector<std::string>{"stray-argument"},
+                                           std::vector<std::string>{"--headless", "--size", "960"},
+                                           std::vector<std::string>{"--headless", "--size", "0x540"},
+                                           std::vector<std::string>{"--headless", "--size", "960x540x2"},
+                                           std::vector<std::string>{"--headless", "--size", "-960x540"},
+                                           std::vector<std::string>{"--headless", "--size", "99999999999x540"}));
 
 }  // namespace
 }  // namespace sf::test
