@@ -1,13 +1,17 @@
 # Spinfall: `make run` installs what is missing, builds and starts the game;
 # `make test` installs what is missing, builds and runs every test, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
+# run of each fuzz target (clang, libFuzzer); `make fuzz` fuzzes them for longer.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Tests run JOBS at a time, and at least 4: the end-to-end tests spend much of their time
 # waiting for the game they drive.
 TEST_JOBS ?= $(shell [ $(JOBS) -gt 4 ] && echo $(JOBS) || echo 4)
 ARGS ?=
 
-.PHONY: run test deps build build-asan test-release test-asan bench clean
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 300
+
+.PHONY: run test deps build build-asan build-fuzz test-release test-asan test-fuzz fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -20,6 +24,10 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 run: build
 	./build/release/app/spinfall $(ARGS)
 
@@ -29,7 +37,17 @@ test-release: build
 test-asan: build-asan
 	scripts/with-display ctest --preset asan -j $(TEST_JOBS)
 
-test: test-release test-asan
+test-fuzz: build-fuzz
+	ctest --preset fuzz
+
+test: test-release test-asan test-fuzz
+
+fuzz: build-fuzz
+	@for t in build/fuzz/fuzz/fuzz_*; do \
+	  name=$${t##*/fuzz_}; echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  "$$t" -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 -print_final_stats=1 \
+	    build/fuzz/fuzz/found/$$name fuzz/corpus/$$name || exit 1; \
+	done
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && scripts/with-display "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

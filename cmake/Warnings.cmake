@@ -1,6 +1,12 @@
 # Every target of the project compiles with warnings as errors.
 add_library(spinfall_options INTERFACE)
-target_compile_options(spinfall_options INTERFACE -Wall -Wextra -Werror -Wpedantic -Wshadow=local)
+target_compile_options(spinfall_options INTERFACE -Wall -Wextra -Werror -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(spinfall_options INTERFACE -Wshadow=local)
+else()
+  # clang (the fuzz build) spells GCC's -Wshadow=local this way.
+  target_compile_options(spinfall_options INTERFACE -Wshadow-uncaptured-local)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 at -O3 reports std::string copies in inlined code as overlapping
   # memcpy (GCC bug 105329): a false -Wrestrict that no source change can avoid.

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavBuildCheck.h"
@@ -56,33 +58,92 @@ class NavMesh::Detail {
   /// The polygon under or beside `p` within `radius` horizontally and the snap height
   /// vertically, and the point of it nearest `p`; 0 when there is none.
   dtPolyRef Snap(Vec3 p, float radius, Vec3& onMesh) {
-    if (!IsFinite(p)) return 0;
+    if (!IsFinite(p) || !std::isfinite(radius)) return 0;
+    // A radius wider than the mesh asks no more than the nearest point does; the search box of
+    // such a radius would cover tiles far beyond the mesh.
+    if (radius > Span()) {
+      Vec3 found;
+      const dtPolyRef nearest = Nearest(p, found);
+      const dtPolyRef ref = WithinSnap(p, radius, nearest, found);
+      if (ref != 0) onMesh = found;
+      return ref;
+    }
     const Point centre = ToPoint(p);
     const float extents[3] = {radius, settings_.snapHeight, radius};
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(query_.findNearestPoly(centre.data(), extents, &filter_, &ref, nearest)) || ref == 0) return 0;
-    const float dx = nearest[0] - p.x, dy = nearest[1] - p.y, dz = nearest[2] - p.z;
+    const Vec3 found = ToVec3(nearest);
+    if (!WithinSnap(p, radius, ref, found)) return 0;
+    onMesh = found;
+    return ref;
+  }
+
+  /// `ref` when its point `found` lies within `radius` of `p` horizontally and the snap height
+  /// vertically; 0 otherwise.
+  dtPolyRef WithinSnap(Vec3 p, float radius, dtPolyRef ref, Vec3 found) const {
+    if (ref == 0) return 0;
+    const float dx = found.x - p.x, dy = found.y - p.y, dz = found.z - p.z;
     constexpr float kSlack = 1e-6f;
     if (dx * dx + dz * dz > radius * radius + kSlack || std::fabs(dy) > settings_.snapHeight + kSlack) return 0;
-    onMesh = ToVec3(nearest);
     return ref;
   }
 
   /// The polygon nearest `p` anywhere on the mesh, and its point nearest `p`.
   dtPolyRef Nearest(Vec3 p, Vec3& onMesh) {
     if (!IsFinite(p)) return 0;
-    // A box around `p` large enough to hold the whole mesh.
     const Vec3 mid = (boundsMin_ + boundsMax_) * 0.5f;
     const Vec3 half = (boundsMax_ - boundsMin_) * 0.5f;
-    const float extents[3] = {std::fabs(p.x - mid.x) + half.x + 1, std::fabs(p.y - mid.y) + half.y + 1,
-                              std::fabs(p.z - mid.z) + half.z + 1};
-    const Point centre = ToPoint(p);
-    dtPolyRef ref = 0;
-    float nearest[3];
-    if (dtStatusFailed(query_.findNearestPoly(centre.data(), extents, &filter_, &ref, nearest)) || ref == 0) return 0;
-    onMesh = ToVec3(nearest);
-    return ref;
+    const Vec3 offset = p - mid;
+    if (std::fabs(offset.x) <= half.x + Span() && std::fabs(offset.y) <= half.y + Span() &&
+        std::fabs(offset.z) <= half.z + Span()) {
+      // Near the mesh: a box around `p` large enough to hold the whole mesh.
+      const float extents[3] = {std::fabs(offset.x) + half.x + 1, std::fabs(offset.y) + half.y + 1,
+                                std::fabs(offset.z) + half.z + 1};
+      const Point centre = ToPoint(p);
+      dtPolyRef ref = 0;
+      float nearest[3];
+      if (dtStatusFailed(query_.findNearestPoly(centre.data(), extents, &filter_, &ref, nearest)) || ref == 0)
+        return 0;
+      onMesh = ToVec3(nearest);
+      return ref;
+    }
+    return NearestFromAfar(p, mid, half, onMesh);
+  }
+
+  /// Nearest for a point far from the mesh: the search box is the mesh's own bounds, so the
+  /// query visits the mesh's tiles and no others, and every polygon in it is measured from `p`.
+  dtPolyRef NearestFromAfar(Vec3 p, Vec3 mid, Vec3 half, Vec3& onMesh) {
+    const Point centre = ToPoint(mid);
+    const float extents[3] = {half.x + 1, half.y + 1, half.z + 1};
+    candidates_.resize(static_cast<size_t>(std::max(polygonCount_, 1)));
+    int count = 0;
+    if (dtStatusFailed(query_.queryPolygons(centre.data(), extents, &filter_, candidates_.data(), &count,
+                                            static_cast<int>(candidates_.size()))))
+      return 0;
+    const Point from = ToPoint(p);
+    dtPolyRef best = 0;
+    double bestDistance = 0;
+    for (int i = 0; i < count; ++i) {
+      float closest[3];
+      if (dtStatusFailed(query_.closestPointOnPoly(candidates_[size_t(i)], from.data(), closest, nullptr))) continue;
+      const Vec3 point = ToVec3(closest);
+      // In double: from afar, the squared distances differ far below a float's precision.
+      const double dx = double(point.x) - p.x, dy = double(point.y) - p.y, dz = double(point.z) - p.z;
+      const double distance = dx * dx + dy * dy + dz * dz;
+      if (best == 0 || distance < bestDistance) {
+        best = candidates_[size_t(i)];
+        bestDistance = distance;
+        onMesh = point;
+      }
+    }
+    return best;
+  }
+
+  /// The largest extent of the mesh's bounds, plus a metre.
+  float Span() const {
+    const Vec3 size = boundsMax_ - boundsMin_;
+    return std::max({size.x, size.y, size.z}) + 1;
   }
 
   void FindPath(Vec3 from, Vec3 to, NavPath& out) {
@@ -128,6 +189,7 @@ class NavMesh::Detail {
   dtQueryFilter filter_;  // every walkable polygon, all at the same cost
   Vec3 boundsMin_, boundsMax_;
   int polygonCount_ = 0;
+  std::vector<dtPolyRef> candidates_;  // the far-away nearest query's polygons, kept between calls
 };
 
 std::shared_ptr<const NavMesh> NavMesh::Build(const NavMeshSource& source, const NavBuildSettings& settings) {

@@ -15,9 +15,11 @@
 #include "game/camera/SpinnerCam.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/RemoteJson.h"
+#include "game/services/RemoteRanges.h"
 
 namespace sf {
 
@@ -80,8 +82,9 @@ std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
-/// Exactly three whole numbers separated by commas ("0,40,0", spaces around them allowed).
-std::optional<Vec3> ParseWholeNumberTriple(std::string_view text) {
+/// Exactly three whole numbers separated by commas ("0,40,0", spaces around them allowed), each in
+/// the range of `key`.
+std::optional<Vec3> ParseWholeNumberTriple(std::string_view text, std::string_view key) {
   std::array<float, 3> values{};
   size_t count = 0;
   size_t start = 0;
@@ -90,7 +93,7 @@ std::optional<Vec3> ParseWholeNumberTriple(std::string_view text) {
     std::string_view piece =
         TrimSpaces(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     std::optional<int> number = ParseIntText(piece);
-    if (!number || count == values.size()) return std::nullopt;
+    if (!number || count == values.size() || !InRemoteRange(key, *number)) return std::nullopt;
     values[count++] = static_cast<float>(*number);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
@@ -101,7 +104,8 @@ std::optional<Vec3> ParseWholeNumberTriple(std::string_view text) {
 
 /// The remote pose of `key`; a text that is not three whole numbers gives the built-in default.
 Vec3 ReadRemotePose(const char* key) {
-  return ReadRemote<Vec3>(key, FBAnalytics::GetString(key), ParseWholeNumberTriple);
+  return ReadRemote<Vec3>(key, FBAnalytics::GetString(key),
+                          [key](std::string_view text) { return ParseWholeNumberTriple(text, key); });
 }
 }  // namespace
 
@@ -300,7 +304,7 @@ void CameraControl::StopIntro() {
 }
 
 bool CameraControl::IsFirstMission() const {
-  return Prefs(GetWorld()).GetInt(K::Prefs::MissionId, K::Defaults::MissionId) == 1;
+  return ReadSaved(Prefs(GetWorld()), Saved::MissionId) == 1;
 }
 
 void CameraControl::LookStraightDown() {

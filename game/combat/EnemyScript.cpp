@@ -14,6 +14,7 @@
 #include "game/combat/PlayerScript.h"
 #include "game/combat/RandomPoint.h"
 #include "game/combat/SpinnerDrive.h"
+#include "game/match/ArenaLayout.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
@@ -237,7 +238,7 @@ void EnemyScript::Update() {
   }
   if (FallTest() || idle_) return;
   Node* t = target();
-  if (!t || GetNode().Position().y < kFallenHeight) return;
+  if (!t || GetNode().Position().y < kFallenHeight || FarOutside(GetNode().Position())) return;
   if (!focusPoint && t->Position().y < kFallenHeight) ChangePoint();
   NavMeshAgent* agent = nma.Get();
   bool planning = agent && agent->Enabled();
@@ -273,6 +274,14 @@ bool EnemyScript::FallTest() {
   return true;
 }
 
+bool EnemyScript::FarOutside(Vec3 position) const {
+  auto* arena = GetWorld().Find<ArenaLayout>();
+  std::optional<Vec3> centre = arena ? arena->PlatformCentre() : std::nullopt;
+  Vec3 offset = position - centre.value_or(Vec3::Zero());
+  return !std::isfinite(offset.x) || !std::isfinite(offset.z) ||
+         offset.x * offset.x + offset.z * offset.z > kFarOutside * kFarOutside;
+}
+
 bool EnemyScript::WatchedBeforePlay() const {
   // Once the bot has rested on the platform for a first sample, a fall during the ready
   // sequence counts too: otherwise the reference height would be taken in the water at
@@ -284,7 +293,12 @@ void EnemyScript::Chase() {
   Node* t = target();
   NavMeshAgent* agent = nma.Get();
   if (!t || !agent) return;
-  agent->CalculatePath(t->Position(), path);
+  // A spinner thrown that far is as good as fallen: there is no path to it to plan.
+  if (FarOutside(t->Position())) {
+    path.Clear();
+  } else {
+    agent->CalculatePath(t->Position(), path);
+  }
   if (path.status == NavPathStatus::Complete && path.corners.size() >= 2) {
     posPath = 0;
     agent->SetNextPosition(GetNode().Position());

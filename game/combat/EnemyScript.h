@@ -43,6 +43,9 @@ class EnemyScript final : public SpinnerScript {
   static constexpr float kWaypointReached = 1.0f;
   static constexpr float kSpinnerReached = 0.8f;
   static constexpr float kFallenHeight = -0.5f;
+  /// Metres from the platform's centre (horizontally) beyond which a spinner is as good as
+  /// fallen: no path is planned to it or from it (the widest arena is 42 m across).
+  static constexpr float kFarOutside = 200.0f;
   static constexpr float kSinkBelow = -2.0f;  ///< a frozen body above this height sinks 3 units
   static constexpr float kSink = 3.0f;
   static constexpr float kExtraImpactDur = 0.1f;
@@ -111,6 +114,7 @@ class EnemyScript final : public SpinnerScript {
   /// The fall test: true while the bot is below its reference height (it steers not at all then);
   /// the third frame in a row below is its fall.
   bool FallTest();
+  bool FarOutside(Vec3 position) const;
   bool WatchedBeforePlay() const;
   /// The bot's ball stands on the platform: a short ray down from its middle meets it. True when
   /// there is no physics world to ask or the live collider is not a ball.

@@ -11,6 +11,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/match/ExecutionOrder.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/Sound.h"
 
@@ -76,8 +77,7 @@ void GameManager::Kills(int count) {
   if (!gm) return;
   World& world = gm->GetWorld();
   if (auto* screens = world.Find<MatchScreens>()) screens->ShowKills(count);
-  SettingsStore& prefs = Prefs(world);
-  prefs.SetInt(K::Prefs::Kills, prefs.GetInt(K::Prefs::Kills, K::Defaults::Zero) + 1);
+  AddToSaved(Prefs(world), Saved::Kills, 1);
 }
 int GameManager::CachedWinStreak() {
   auto* gm = Instance();
@@ -107,10 +107,10 @@ void GameManager::Awake() {
   Sound::soundOn = prefs.GetInt(K::Prefs::Sound, K::Defaults::Switch) == 1;
   Sound::musicOn = prefs.GetInt(K::Prefs::Music, K::Defaults::Switch) == 1;
 
-  sessionCount = prefs.GetInt(K::Prefs::SessionCount, K::Defaults::SessionCount);
+  sessionCount = ReadSaved(prefs, Saved::SessionCount);
   Log::Debugf("Session count: {}", sessionCount);
   if (sessionCount == 10) Rate();
-  sessionCount += 1;
+  sessionCount = SaturatingAdd(sessionCount, 1);
   prefs.SetInt(K::Prefs::SessionCount, sessionCount);
 
   wins = ParseWins(prefs.GetString(K::Prefs::Wins, K::Defaults::Wins));
@@ -143,7 +143,7 @@ void GameManager::OnDestroy() {
 // --- the match ----------------------------------------------------------------
 
 std::string GameManager::MissionText() {
-  return std::to_string(Prefs(GetWorld()).GetInt(K::Prefs::MissionId, K::Defaults::MissionId));
+  return std::to_string(ReadSaved(Prefs(GetWorld()), Saved::MissionId));
 }
 
 void GameManager::Play() { StartRoutine(StartGame()); }
@@ -169,9 +169,9 @@ void GameManager::DoGameOver() {
   AddWin("0");
   LogEvent(world, K::Analytics::level_fail, {{"level", MissionText()}});
   SettingsStore& prefs = Prefs(world);
-  winStreakCache = prefs.GetInt(K::Prefs::WinStreak, K::Defaults::Zero);
+  winStreakCache = ReadSaved(prefs, Saved::WinStreak);
   prefs.SetInt(K::Prefs::WinStreak, 0);
-  prefs.SetInt(K::Prefs::LoseStreak, prefs.GetInt(K::Prefs::LoseStreak, K::Defaults::Zero) + 1);
+  AddToSaved(prefs, Saved::LoseStreak, 1);
 }
 
 void GameManager::DoGameWon() {
@@ -187,9 +187,8 @@ void GameManager::DoGameWon() {
   AddWin("1");
   LogEvent(world, K::Analytics::level_victory, {{"level", MissionText()}});
   SettingsStore& prefs = Prefs(world);
-  int streak = prefs.GetInt(K::Prefs::WinStreak, K::Defaults::Zero) + 1;
-  int highest = prefs.GetInt(K::Prefs::HighestWinStreak, K::Defaults::Zero);
-  prefs.SetInt(K::Prefs::WinStreak, streak);
+  int streak = AddToSaved(prefs, Saved::WinStreak, 1);
+  int highest = ReadSaved(prefs, Saved::HighestWinStreak);
   prefs.SetInt(K::Prefs::LoseStreak, 0);
   if (highest < streak) prefs.SetInt(K::Prefs::HighestWinStreak, streak);
   SetGameState(GameState::Won);

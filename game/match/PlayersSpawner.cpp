@@ -13,9 +13,11 @@
 #include "game/match/ExecutionOrder.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/RemoteJson.h"
+#include "game/services/RemoteReads.h"
 
 namespace sf {
 
@@ -121,7 +123,7 @@ void PlayersSpawner::Awake() {
   collection.LoadOwned();
   wallet.Load(prefs);
 
-  missionId = prefs.GetInt(K::Prefs::MissionId, K::Defaults::MissionId);
+  missionId = ReadSaved(prefs, Saved::MissionId);
   repetitveCount = missionId / (static_cast<int>(platforms.size()) + 1);
   if (!platformColorSets.empty())
     platformColors = platformColorSets[static_cast<size_t>(repetitveCount) % platformColorSets.size()];
@@ -130,7 +132,7 @@ void PlayersSpawner::Awake() {
 
 void PlayersSpawner::InitRemote() {
   using R = K::RemoteConfig;
-  numPlayers = ReadRemote<std::vector<int>>(R::numPlayers, FBAnalytics::GetString(R::numPlayers), ParseIntTextList);
+  numPlayers = ReadRemoteIntList(R::numPlayers);
   int bots = BotsForMission(numPlayers, missionId);
   if (botsSpawned && bots != numEnemies) {
     // The bots of this match are on the platform already: the new values
@@ -397,7 +399,7 @@ void PlayersSpawner::PlayerRevived(Node* player) {
 void PlayersSpawner::AdvanceMission() {
   currentPlatform = platforms.empty() ? 0 : (currentPlatform + 1) % static_cast<int>(platforms.size());
   SettingsStore& prefs = Prefs(GetWorld());
-  prefs.SetInt(K::Prefs::MissionId, missionId + 1);
+  prefs.SetInt(K::Prefs::MissionId, SaturatingAdd(missionId, 1));
   prefs.SetInt(K::Prefs::Platform, currentPlatform);
   int colors = std::max<int>(1, static_cast<int>(platformColors.size()));
   prefs.SetInt(K::Prefs::PlatformColor, GetWorld().GetRandom().Below(colors));

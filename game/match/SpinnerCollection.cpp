@@ -11,29 +11,20 @@
 #include "game/combat/PlayerScript.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SavedNumbers.h"
 #include "game/match/Wallet.h"
 #include "game/screens/Popup.h"
 #include "game/screens/ScreenLinks.h"
 #include "game/screens/UIManager.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/RemoteJson.h"
+#include "game/services/RemoteReads.h"
 
 namespace sf {
 
 namespace {
 constexpr const char* kWatchAd = "Watch Ad";
 constexpr const char* kCancel = "Cancel";
-
-/// A remote list of coin amounts: number texts, none of them negative.
-std::optional<std::vector<int>> ParseCoinList(std::string_view json) {
-  auto list = ParseIntTextList(json);
-  if (list && std::any_of(list->begin(), list->end(), [](int v) { return v < 0; })) return std::nullopt;
-  return list;
-}
-
-std::vector<int> ReadCoinList(const char* key) {
-  return ReadRemote<std::vector<int>>(key, FBAnalytics::GetString(key), ParseCoinList);
-}
 }  // namespace
 
 std::string SpinnerCollection::KeepSpinnerOffer(int coins) {
@@ -73,8 +64,8 @@ void SpinnerCollection::LoadSelected() {
 }
 
 void SpinnerCollection::SetRemote() {
-  spinnerPrices = ReadCoinList(K::RemoteConfig::spinner_prices);
-  adMargin = ReadCoinList(K::RemoteConfig::ad_margin);
+  spinnerPrices = ReadRemoteIntList(K::RemoteConfig::spinner_prices);
+  adMargin = ReadRemoteIntList(K::RemoteConfig::ad_margin);
   if (KeepSelectionInList("The shown skin") && player_) Select();
 }
 
@@ -201,7 +192,7 @@ void SpinnerCollection::BuyNoLimit() {
   prefs.SetInt(K::Prefs::SpinnerGFX, spawnedSpinner);
   int owned = static_cast<int>(purchasedSpinners.size());
   LogEvent(GetWorld(), K::Analytics::spinner_skin,
-           {{"level", std::to_string(prefs.GetInt(K::Prefs::MissionId, K::Defaults::MissionId))},
+           {{"level", std::to_string(ReadSaved(prefs, Saved::MissionId))},
             {"skins_count", std::to_string(owned)}});
   if (PlayerScript* script = Player(); script && owned == script->NumGfx()) Send(K::Analytics::Unlocked_all_skins);
 }

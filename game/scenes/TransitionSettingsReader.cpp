@@ -198,7 +198,9 @@ int ApplyTransitionJson(const Json& object, TransitionSettings& settings, std::s
     return 0;
   }
   int changed = 0;
-  for (const auto& [name, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& name = item.key();
+    const Json& value = item.value();
     auto key = std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) { return name == k.name; });
     if (key == kKeys.end()) {
       Log::Warnf("{}: '{}' is not a transition setting; it is ignored", source, Shortened(name));

@@ -1,7 +1,6 @@
 #include "game/screens/CoinOffers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <utility>
 
@@ -11,26 +10,19 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SavedNumbers.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/RemoteJson.h"
+#include "game/services/RemoteReads.h"
 
 namespace sf {
 
 namespace {
-std::vector<int> ReadList(const char* key) {
-  return ReadRemote<std::vector<int>>(key, FBAnalytics::GetString(key), ParseIntTextList);
-}
-
-/// A saved earn time: a decimal 64-bit number; anything else reads as never earned.
-int64_t ParseSavedTime(const std::string& key, const std::string& text) {
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || rest != end || value < 0) {
-    Log::Warnf("CoinOffers: the saved '{}' is '{}', not a time; the pack counts as ready", key, text);
-    return 0;
-  }
-  return value;
+/// A saved earn time, clamped to the clock's range; anything but a whole number reads as never earned.
+int64_t ReadEarnTime(const std::string& key, const std::string& text) {
+  if (std::optional<int64_t> time = ParseSavedTime(key, text)) return *time;
+  Log::Warnf("CoinOffers: the saved '{}' is '{}', not a time; the pack counts as ready", key, text);
+  return 0;
 }
 }  // namespace
 
@@ -59,8 +51,8 @@ void CoinOffers::OnDestroy() {
 }
 
 void CoinOffers::ReadRemote() {
-  ApplyTable(ReadList(K::RemoteConfig::coin_packs), ReadList(K::RemoteConfig::coin_prices),
-             ReadList(K::RemoteConfig::coin_timer));
+  ApplyTable(ReadRemoteIntList(K::RemoteConfig::coin_packs), ReadRemoteIntList(K::RemoteConfig::coin_prices),
+             ReadRemoteIntList(K::RemoteConfig::coin_timer));
   Reload();
 }
 
@@ -104,14 +96,9 @@ void CoinOffers::Reload() {
   coinAdSeen.clear();
   coinAdSeenTime.clear();
   for (int amount : coinPacks) {
-    int count = store.GetInt(K::Prefs::CoinsAdSeenFor(amount), K::Defaults::Zero);
-    if (count < 0) {
-      Log::Warnf("CoinOffers: the saved '{}' is {}; counting from 0", K::Prefs::CoinsAdSeenFor(amount), count);
-      count = 0;
-    }
-    coinAdSeen[amount] = count;
+    coinAdSeen[amount] = ReadSaved(store, Saved::CoinsAdSeen, K::Prefs::CoinsAdSeenFor(amount));
     std::string timeKey = K::Prefs::CoinsAdSeenTimeFor(amount);
-    coinAdSeenTime[amount] = ParseSavedTime(timeKey, store.GetString(timeKey, K::Defaults::CoinsAdSeenTime));
+    coinAdSeenTime[amount] = ReadEarnTime(timeKey, store.GetString(timeKey, K::Defaults::CoinsAdSeenTime));
   }
 }
 

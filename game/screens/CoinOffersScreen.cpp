@@ -10,6 +10,7 @@
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/match/SavedNumbers.h"
 #include "game/screens/CoinOffers.h"
 #include "game/screens/Popup.h"
 #include "game/screens/ScreenLinks.h"
@@ -147,7 +148,7 @@ void CoinOffersScreen::BuyCoins(int index) {
   World* world = &GetWorld();
   videos->ShowVideo([self, world, index, amount, price](bool watched) {
     if (!watched) return;
-    int count = CoinOffers::CoinAdSeen(amount) + 1;
+    int count = SaturatingAdd(CoinOffers::CoinAdSeen(amount), 1);
     CoinOffersScreen* screen = self.Get();
     if (screen) {
       Write(screen->RowAt(static_cast<size_t>(index)).progress,

@@ -13,6 +13,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/match/SavedNumbers.h"
 #include "game/screens/ScreenElements.h"
 #include "game/screens/ScreenShape.h"
 #include "game/screens/UIManager.h"
@@ -42,7 +43,7 @@ void GameOverScreen::Show() {
   World& world = ui_.GetWorld();
   GameOverFacts facts;
   facts.videoReady = ui_.IsVideoReady();
-  facts.loseStreak = Prefs(world).GetInt(K::Prefs::LoseStreak, K::Defaults::Zero);
+  facts.loseStreak = ReadSaved(Prefs(world), Saved::LoseStreak);
   facts.reviveUsed = ui_.reviveUsed;
   facts.addCoins = ui_.addCoins;
   bool narrow = ScreenShape::IsNarrow(world);

@@ -9,6 +9,7 @@
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/match/SavedNumbers.h"
 
 namespace sf {
 
@@ -38,8 +39,7 @@ int MatchPayout::Stars(int kills, int numPlayers) {
 MatchReward MatchPayout::CreditMatchReward(bool died, int kills) {
   MatchReward reward;
   reward.stars = Stars(kills, PlayersSpawner::GetNumPlayers());
-  SettingsStore& prefs = Prefs(GetWorld());
-  prefs.SetInt(K::Prefs::Stars, prefs.GetInt(K::Prefs::Stars, K::Defaults::Zero) + reward.stars);
+  AddToSaved(Prefs(GetWorld()), Saved::Stars, reward.stars);
   reward.coins = RewardCoins(PlayersSpawner::GetDeadPlayers(), kills, died);
   PlayersSpawner::AddCoins(reward.coins);
   return reward;

@@ -1,6 +1,6 @@
 #include "game/screens/SpinForWinManager.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SavedNumbers.h"
 #include "game/screens/SpinForWin.h"
 
 namespace sf {
@@ -46,14 +47,11 @@ void SpinForWinManager::CheckTime() {
   std::string saved = Prefs(GetWorld()).GetString(K::Prefs::SpinForWinTime, K::Defaults::SpinForWinTime);
   timeRemaining = 0;
   if (!saved.empty()) {
-    int64_t opensAt = 0;
-    const char* end = saved.data() + saved.size();
-    auto [rest, error] = std::from_chars(saved.data(), end, opensAt);
-    if (error != std::errc() || rest != end) {
+    if (std::optional<int64_t> opensAt = ParseSavedTime(K::Prefs::SpinForWinTime, saved)) {
+      timeRemaining = *opensAt - std::clamp<int64_t>(Time(), 0, Saved::kLatestTime);
+    } else {
       Log::Warnf("SpinForWinManager: the saved '{}' is '{}', not a time; the wheel is open",
                  K::Prefs::SpinForWinTime, saved);
-    } else {
-      timeRemaining = opensAt - Time();
     }
   }
   StopRoutine(countdown_);

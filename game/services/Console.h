@@ -4,9 +4,6 @@
 // completes. A remote text it cannot read gives that key's built-in default.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "game/services/Controllers.h"
@@ -26,13 +23,6 @@ class Console final : public Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-
-  /// Readers of the JSON forms, public for tests.
-  static std::optional<std::vector<WinDiffStep>> ParseWinDiff(std::string_view json);
-  struct SpinnerData {
-    float power, maxSpeed, strong, impactDur, rotationSpeed;
-  };
-  static std::optional<SpinnerData> ParseSpinnerData(std::string_view json);
 
  private:
   static inline Handle<Console> instance;

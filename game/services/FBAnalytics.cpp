@@ -5,6 +5,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/match/ExecutionOrder.h"
 #include "game/services/RemoteDefaults.h"
+#include "game/services/RemoteJson.h"
 
 namespace sf {
 
@@ -133,12 +134,16 @@ int FBAnalytics::GetNumber(const std::string& key) {
   const char* source;
   RemoteConfigService* service = fb->Service();
   if (fb->initialised && service) {
-    value = static_cast<int>(static_cast<uint32_t>(service->GetValue(key).LongValue()));
+    const RemoteValue* def = RemoteDefault(key);
+    const int fallback = def && def->GetKind() == RemoteValue::Kind::Number ? static_cast<int>(def->LongValue()) : 0;
+    value = UsableRemoteNumber(key, service->GetValue(key), fallback);
     prefs.SetInt(key, value);
     source = " fetched value: ";
   } else {
+    // The cache is outside input too (an older build may have stored anything there).
     const RemoteValue* def = fb->DefaultOf(key, RemoteValue::Kind::Number, "GetNumber");
-    value = prefs.GetInt(key, def ? static_cast<int>(def->LongValue()) : 0);
+    const int fallback = def ? static_cast<int>(def->LongValue()) : 0;
+    value = UsableRemoteNumber(key, RemoteValue(static_cast<int64_t>(prefs.GetInt(key, fallback))), fallback);
     source = " saved value: ";
   }
   Log::Debug(std::string(kConfigPrefix) + key + source + std::to_string(value));

@@ -2,20 +2,25 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "game/match/K.h"
+#include "game/services/RemoteJson.h"
 
 namespace sf {
 
 namespace {
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+/// The file's object is level 1, so a remote value may nest this deep less one.
+constexpr int kMaxFileDepth = kMaxRemoteJsonDepth + 1;
 
 /// A JSON member as a remote value: numbers, booleans and texts as they are;
 /// arrays and objects as their JSON text (what a console would store).
 std::optional<RemoteValue> ToRemoteValue(const nlohmann::json& v) {
   if (v.is_boolean()) return RemoteValue(v.get<bool>());
+  // An unsigned number beyond the signed range keeps its text, so it reads as too large, not wrapped.
+  if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return RemoteValue(v.dump());
   if (v.is_number_integer()) return RemoteValue(v.get<int64_t>());
   if (v.is_number()) return RemoteValue(v.dump());
   if (v.is_string()) return RemoteValue(v.get<std::string>());
@@ -45,15 +50,36 @@ LocalRemoteConfig::FileResult LocalRemoteConfig::ReadValuesFile(const std::files
     return result;
   }
   std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   if (!in) {
     result.error = "cannot read " + file.string();
     return result;
   }
-  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  // Read no more than the limit allows, whatever the file has grown to since it was measured.
+  std::string content(kMaxFileBytes + 1, '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) {
+    result.error = "cannot read " + file.string();
+    return result;
+  }
+  if (content.size() > kMaxFileBytes) {
+    result.error = file.string() + " is larger than 1 MiB";
+    return result;
+  }
+  return ParseValuesText(content, file.string());
+}
+
+LocalRemoteConfig::FileResult LocalRemoteConfig::ParseValuesText(std::string_view content, const std::string& name) {
+  FileResult result;
+  // Turned away before parsing: every step after it (the parse, the conversion of each value
+  // to its JSON text) walks the nesting.
+  if (!JsonNestingWithin(content, kMaxFileDepth)) {
+    result.error = name + " nests its values more than " + std::to_string(kMaxFileDepth) + " deep";
+    return result;
+  }
+  nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
   if (!parsed.is_object()) {
-    result.error = file.string() + " is not a JSON object of remote values";
+    result.error = name + " is not a JSON object of remote values";
     return result;
   }
   for (auto& [key, value] : parsed.items()) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/services/AnalyticsLog.h"
@@ -44,6 +45,8 @@ class LocalRemoteConfig final : public RemoteConfigService {
     std::map<std::string, RemoteValue> values;
   };
   static FileResult ReadValuesFile(const std::filesystem::path& file);
+  /// The values of a file's `content`; `name` names the file in the error text.
+  static FileResult ParseValuesText(std::string_view content, const std::string& name);
 
  private:
   std::optional<std::filesystem::path> file_;

@@ -1,6 +1,7 @@
 // Readers for the JSON texts of remote values. Every number in them is
 // written as a JSON string (["30","35"]); a bare JSON number, a missing
-// member, a wrong type, an empty list or an oversized text makes the reader
+// member, a wrong type, an empty list, a number outside the key's range
+// (RemoteRanges), an oversized text or one nested too deeply makes the reader
 // answer nothing. ReadRemote then logs one line naming the key and falls back
 // to the built-in default of that key, so a consumer is never half-filled
 // with garbage.
@@ -19,7 +20,10 @@
 
 namespace sf {
 
-/// The parsed JSON of a remote text; a discarded value when it is not JSON or too long.
+/// Deepest nesting of arrays and objects a remote text may have (the table's deepest is 2).
+inline constexpr int kMaxRemoteJsonDepth = 16;
+
+/// The parsed JSON of a remote text; a discarded value when it is not JSON, too long or too deep.
 nlohmann::json ParseBoundedJson(std::string_view text);
 /// A whole decimal number written as text ("42", "-10"); nothing for anything else.
 std::optional<int> ParseIntText(std::string_view text);
@@ -27,6 +31,12 @@ std::optional<int> ParseIntText(std::string_view text);
 std::optional<float> ParseFloatText(std::string_view text);
 /// A non-empty JSON array of number texts: ["30","35"].
 std::optional<std::vector<int>> ParseIntTextList(std::string_view json);
+/// A JSON array of number texts whose entries and length lie in the range of `key`.
+std::optional<std::vector<int>> ParseRangedIntList(std::string_view json, std::string_view key);
+/// `value` as the number of `key` when it is a whole number (an integer or a text of digits) in
+/// the key's range that fits 32 bits; otherwise one warning naming the key and the value, and
+/// `fallback`.
+int UsableRemoteNumber(const std::string& key, const RemoteValue& value, int fallback);
 
 /// Reads the remote text of `key` with `parse`; a text it cannot use gives the key's default.
 template <class T>

@@ -201,6 +201,29 @@ TEST_F(ArenaPaths, OnMeshTestAndClosestPoint) {
   EXPECT_NEAR(fromAbove.y, kFloorY, 0.01f);
 }
 
+TEST_F(ArenaPaths, PointsFarOutsideTheArenaAnswerFromTheArenasOwnTiles) {
+  // A spinner knocked a million units away: the queries answer as for any point off the mesh
+  // (the old search box around such a point spanned billions of empty tile slots).
+  const Vec3 far = Floor(1e6f, 0);
+  NavPath path;
+  plainMesh->FindPath(Floor(0, 0), far, path);
+  ASSERT_EQ(path.status, NavPathStatus::Partial);
+  // The path ends on the rim facing the point (the rim's edges are straight, so anywhere along
+  // the edge that faces it).
+  EXPECT_NEAR(path.corners.back().x, 0.47f, 0.03f);
+  EXPECT_LT(std::fabs(path.corners.back().z), 0.15f);
+
+  const Vec3 closest = plainMesh->ClosestPoint(Floor(-1e6f, 1e6f));
+  EXPECT_GT(FlatDistance(closest, Floor(0, 0)), 0.4f) << "on the rim";
+  EXPECT_LT(closest.x, -0.1f);
+  EXPECT_GT(closest.z, 0.1f);
+  EXPECT_TRUE(plainMesh->IsOnMesh(far, 2e6f)) << "a tolerance wider than the distance reaches the mesh";
+  EXPECT_FALSE(plainMesh->IsOnMesh(far, 1000));
+  path.Clear();
+  plainMesh->FindPath(far, Floor(0, 0), path);
+  EXPECT_EQ(path.status, NavPathStatus::Invalid) << "no path starts off the mesh";
+}
+
 TEST_F(ArenaPaths, TriangleWindingDoesNotMatter) {
   DiscShape shape;
   shape.centre.y = kFloorY;

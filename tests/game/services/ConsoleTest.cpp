@@ -6,6 +6,7 @@
 #include "game/match/K.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
+#include "game/services/TuningReaders.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedRemoteConfig.h"
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{R::spinnerData, ""}));
 
 TEST(ConsoleBadRemoteValueSize, AnEnormousTextIsRefused) {
-  EXPECT_FALSE(Console::ParseWinDiff(Enormous()).has_value());
+  EXPECT_FALSE(ParseWinDiff(Enormous(), K::RemoteConfig::winDiffStrong).has_value());
 }
 
 }  // namespace
