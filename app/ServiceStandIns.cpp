@@ -1,5 +1,7 @@
 #include "app/ServiceStandIns.h"
 
+#include <system_error>
+
 #include "content/screens/VideoOverlay.h"
 #include "engine/core/World.h"
 #include "game/services/AnalyticsLog.h"
@@ -9,10 +11,14 @@ namespace sf {
 
 ServiceStandIns::ServiceStandIns(const ServiceOptions& options) {
   if (options.analyticsLog == "-") {
-    analytics_ = AnalyticsLog::ToStandardOutput();
+    analytics_ = options.analyticsToStandardError ? AnalyticsLog::ToStandardError()
+                                                  : AnalyticsLog::ToStandardOutput();
   } else if (!options.analyticsLog.empty()) {
     analytics_ = AnalyticsLog::ToFile(options.analyticsLog);
   } else if (!options.dataFolder.empty()) {
+    // The data folder is the game's own: made here when this is its first launch.
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataFolder, ec);
     analytics_ = AnalyticsLog::ToFile(options.dataFolder / "analytics.jsonl");
   } else {
     analytics_ = AnalyticsLog::InMemory();

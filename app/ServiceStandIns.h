@@ -21,8 +21,10 @@ class World;
 
 struct ServiceOptions {
   std::optional<std::filesystem::path> remoteConfigFile;
-  /// "-" for standard output, empty for analytics.jsonl in the data folder.
+  /// "-" for standard output (standard error with analyticsToStandardError),
+  /// empty for analytics.jsonl in the data folder.
   std::string analyticsLog;
+  bool analyticsToStandardError = false;
   /// Empty: events stay in memory (tests).
   std::filesystem::path dataFolder;
   /// How the simulated ad network behaves (--ads ready|none|flaky|instant).

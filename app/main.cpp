@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
   if (!o.remoteConfig.empty()) services.remoteConfigFile = o.remoteConfig;
   services.analyticsLog = o.analyticsLog;
   // In automation mode standard output carries the console's answers only.
-  if (o.automation && services.analyticsLog == "-") services.analyticsLog = "/dev/stderr";
+  services.analyticsToStandardError = o.automation;
   services.dataFolder = config.dataDir;
   services.adsMode = sf::SimulatedAdNetwork::ParseMode(o.ads).value_or(sf::SimulatedAdMode::Ready);
   services.seed = o.seed;

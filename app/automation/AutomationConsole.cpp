@@ -4,16 +4,30 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
+#include <vector>
 
 namespace sf {
 
 namespace {
+/// Every character that separates words of a line: the same set for splitting and trimming.
+constexpr const char* kSpace = " \t\r\n\v\f";
+
 std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
+  size_t b = s.find_first_not_of(kSpace);
   if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r\n");
+  size_t e = s.find_last_not_of(kSpace);
   return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  for (size_t pos = line.find_first_not_of(kSpace); pos != std::string::npos;
+       pos = line.find_first_not_of(kSpace, pos)) {
+    size_t end = line.find_first_of(kSpace, pos);
+    words.push_back(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+    pos = end;
+  }
+  return words;
 }
 
 std::string Error(const std::string& message) {
@@ -53,9 +67,9 @@ double CommandArgs::Number(size_t i, const char* what, double lo, double hi) con
 std::string CommandArgs::RestAfter(size_t skipWords) const {
   size_t pos = 0;
   for (size_t i = 0; i < skipWords; ++i) {
-    pos = rest.find_first_not_of(" \t", pos);
+    pos = rest.find_first_not_of(kSpace, pos);
     if (pos == std::string::npos) return {};
-    pos = rest.find_first_of(" \t", pos);
+    pos = rest.find_first_of(kSpace, pos);
     if (pos == std::string::npos) return {};
   }
   return Trim(rest.substr(pos));
@@ -76,11 +90,10 @@ void AutomationConsole::FillState(Json& reply) const {
 std::string AutomationConsole::Execute(const std::string& rawLine) {
   std::string line = Trim(rawLine);
   if (line.empty() || line[0] == '#') return {};
-  std::istringstream words(line);
-  std::string name;
-  words >> name;
+  std::vector<std::string> words = SplitWords(line);
+  const std::string name = words.front();
   CommandArgs args;
-  for (std::string w; words >> w;) args.words.push_back(w);
+  args.words.assign(words.begin() + 1, words.end());
   args.rest = Trim(line.substr(name.size()));
 
   auto it = commands_.find(name);

@@ -1,9 +1,10 @@
 #include "app/automation/CoreCommands.h"
 
 #include <charconv>
-#include <cmath>
+#include <stdexcept>
 
 #include "app/automation/AutomationConsole.h"
+#include "app/automation/FrameBudget.h"
 #include "engine/app/App.h"
 
 namespace sf {
@@ -51,12 +52,9 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
 
   console.Register("run", "run SECONDS", [&app](const CommandArgs& a, Json& r) {
     double seconds = a.Number(0, "SECONDS", 0, 86400);
-    // While game time is frozen, stop after the frames that many seconds of
-    // real time would take, so a frozen game cannot hang the console.
-    double frameTime = app.Config().fixedFrameTime;
-    int maxFrames = static_cast<int>(std::ceil(seconds / frameTime)) * 4 + 1;
+    // While game time is frozen, stop after the frame budget, so a frozen game cannot hang the console.
     double before = app.GetWorld().GetClock().Time();
-    r["frames"] = app.RunGameTime(seconds, maxFrames);
+    r["frames"] = app.RunGameTime(seconds, FrameBudget(app, seconds));
     r["frozen"] = app.GetWorld().GetClock().Time() - before + 1e-6 < seconds;
     Timing(app, r);
   });
@@ -87,6 +85,8 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
       app.Store().SetString(key, std::get<std::string>(value));
       r["value"] = std::get<std::string>(value);
     }
+    if (std::string unsaved = app.Store().UnsavedReason(key); !unsaved.empty())
+      throw std::runtime_error("the value is kept for this session but could not be saved: " + unsaved);
   });
 
   console.Register("reload", "reload", [&app](const CommandArgs&, Json& r) {

@@ -1,5 +1,6 @@
 #include "app/automation/FingerTap.h"
 
+#include "app/automation/FrameBudget.h"
 #include "engine/app/App.h"
 #include "game/scenes/SceneLoader.h"
 
@@ -11,8 +12,9 @@ constexpr int kAfterReleaseFrames = 2;
 }  // namespace
 
 int WaitUntilUncovered(App& app) {
+  const int most = SceneChangeFrameBudget(app);
   int frames = 0;
-  while (frames < kUncoverFrames && !app.QuitRequested() && SceneLoader::ScreenCovered(app.GetWorld())) {
+  while (frames < most && !app.QuitRequested() && SceneLoader::ScreenCovered(app.GetWorld())) {
     app.Step();
     ++frames;
   }

@@ -10,10 +10,8 @@ namespace sf {
 
 class App;
 
-/// Frames a tap waits at most for a scene transition to uncover the screen.
-inline constexpr int kUncoverFrames = 600;
-
-/// Runs frames while a scene transition covers the screen (at most kUncoverFrames); returns how many.
+/// Runs frames while a scene transition covers the screen, at most as many as a scene change of
+/// the active scene's transitions may take (SceneChangeFrameBudget); returns how many.
 int WaitUntilUncovered(App& app);
 /// Down at `screenPoint` for two frames, then up, and the frames for the release to be handled.
 void TapAt(App& app, Vec2 screenPoint);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/automation/AutomationConsole.h"
+#include "app/automation/FrameBudget.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/ScreenView.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/match/K.h"
 #include "game/combat/SpinnerScript.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/screens/UIManager.h"
 
 namespace sf {
 
@@ -97,24 +99,34 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
     // The autopilot's finger steers the player's spinner while the frames run, then lifts.
     Autopilot pilot(app);
     double end = app.GetWorld().GetClock().Time() + seconds - 1e-9;
+    // While game time is frozen it stops after the frame budget, as `run` does.
+    const long long most = FrameBudget(app, seconds);
     long long frames = 0;
     auto ended = [] {
       GameState s = GameManager::GetGameState();
       return s == GameState::Won || s == GameState::Over;
     };
-    for (; app.GetWorld().GetClock().Time() < end && frames < 4 * 60 * 3600 && !app.QuitRequested() && !ended();
+    for (; app.GetWorld().GetClock().Time() < end && frames < most && !app.QuitRequested() && !ended();
          ++frames) {
       pilot.Steer();
       app.Step();
     }
     pilot.Release();
+    r["frozen"] = !ended() && app.GetWorld().GetClock().Time() < end;
     app.Step();
     r["frames"] = frames + 1;
     r["state"] = std::string(GameStateName(GameManager::GetGameState()));
   });
 
   static const std::map<std::string, void (*)(GameManager&)> kOperations = {
-      {"play", [](GameManager& gm) { gm.Play(); }},
+      {"play", [](GameManager& gm) {
+         // As the play button: the ready sequence brings the bots in while Play counts down.
+         if (UIManager* ui = UIManager::Instance()) {
+           ui->PressPlay();
+         } else {
+           gm.Play();
+         }
+       }},
       {"tutorial", [](GameManager&) { GameManager::Tutorial(); }},
       {"gameover", [](GameManager&) { GameManager::GameOver(); }},
       {"gamewon", [](GameManager&) { GameManager::GameWon(); }},

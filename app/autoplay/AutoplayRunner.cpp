@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/automation/FingerTap.h"
+#include "app/automation/FrameBudget.h"
 #include "app/autoplay/LabCsv.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
@@ -16,13 +17,14 @@
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/PlayersSpawner.h"
+#include "game/screens/UIManager.h"
 
 namespace sf {
 
 namespace {
 constexpr double kMatchLimit = 600;     // game seconds: a match that runs longer is called off
+constexpr double kLeadIn = 2.3;         // game seconds from the play button to the start
 constexpr double kEndScreenTime = 2.5;  // the end screen shows its reward before the next match
-constexpr int kReloadFrames = 600;      // frames a reload may take (the exit and hold take about 33)
 constexpr const char* kAcceptConsent = "acceptButton";  // the consent dialog's yes
 }  // namespace
 
@@ -62,11 +64,13 @@ MatchRecord AutoplayRunner::PlayOne(int number) {
   // transition's panel would take the autopilot's finger.
   WaitUntilUncovered(app_);
   // The play control: the ready sequence and the start of the match together.
-  GameManager::Tutorial();
-  if (GameManager* gm = GameManager::Instance()) gm->Play();
+  if (UIManager* ui = UIManager::Instance()) ui->PressPlay();
   double startedAt = -1;
   const Clock& clock = app_.GetWorld().GetClock();
-  for (;;) {
+  // Game time may stand still (a pause that never ends): the match is called off after the
+  // frames its longest game time would take four times over.
+  const int most = FrameBudget(app_, kLeadIn + kMatchLimit);
+  for (int frame = 0; frame < most; ++frame) {
     GameState s = GameManager::GetGameState();
     if (s == GameState::Start && startedAt < 0) {
       startedAt = clock.Time();
@@ -91,22 +95,25 @@ MatchRecord AutoplayRunner::PlayOne(int number) {
   r.falls = recorder_.Falls();
   r.onScreen = recorder_.OnScreenShares();
   r.playerSurvival = recorder_.PlayerFellAt() >= 0 ? recorder_.PlayerFellAt() : r.duration;
-  app_.RunGameTime(kEndScreenTime, static_cast<int>(kEndScreenTime * 60 * 4));
+  app_.RunGameTime(kEndScreenTime, FrameBudget(app_, kEndScreenTime));
   // Retry after a loss, the next mission after a win: both reload the game scene once its exit
   // transition has covered the screen.
   if (GameManager* gm = GameManager::Instance()) {
     ObjectId ended = gm->Id();
     PlanMission(number + 1);
     gm->Retry();
-    WaitForNextScene(ended);
+    r.nextSceneArrived = WaitForNextScene(ended);
   }
   return r;
 }
 
-void AutoplayRunner::WaitForNextScene(ObjectId ended) {
+bool AutoplayRunner::WaitForNextScene(ObjectId ended) {
   auto arrived = [ended] { return GameManager::Instance() && GameManager::Instance()->Id() != ended; };
-  for (int frame = 0; frame < kReloadFrames && !arrived() && !app_.QuitRequested(); ++frame) app_.Step();
+  const int most = SceneChangeFrameBudget(app_);
+  for (int frame = 0; frame < most && !arrived() && !app_.QuitRequested(); ++frame) app_.Step();
+  if (!arrived()) return false;
   app_.Step();  // the new scene's objects start
+  return true;
 }
 
 void AutoplayRunner::AnswerConsent() {
@@ -136,6 +143,12 @@ std::vector<MatchRecord> AutoplayRunner::Run(int matches) {
     if (progressBar_) std::cerr << "\r\033[K";
     out_ << Line(records.back()) << std::endl;
     if (progressBar_) DrawProgress(i, matches);
+    if (!records.back().nextSceneArrived && !app_.QuitRequested()) {
+      // The next match would be played in the old scene, under the wrong mission: stop instead.
+      std::cerr << "autoplay: the next match's scene did not arrive within "
+                << SceneChangeFrameBudget(app_) << " frames; stopping after match " << i << std::endl;
+      break;
+    }
   }
   if (progressBar_) std::cerr << "\r\033[K" << std::flush;
   if (matches > 1) out_ << Summary(records) << std::endl;

@@ -33,6 +33,7 @@ struct MatchRecord {
   double playerSurvival = 0;  ///< game seconds the player's spinner stayed up (the whole match on a win)
   std::vector<Fall> falls;
   std::vector<float> onScreen;  ///< per second of play, the share of live bots on screen (-1: none lived)
+  bool nextSceneArrived = true;  ///< the reload after the match brought the next scene within its budget
 };
 
 /// How a run plays its matches; the default is the player's road: the expert, missions climbing.
@@ -63,8 +64,9 @@ class AutoplayRunner {
   void PlanMission(int number);
   /// Accepts the consent question when its dialog is up, as a player does before playing.
   void AnswerConsent();
-  /// Steps until the scene that replaces the one of `ended`'s game manager has started (bounded).
-  void WaitForNextScene(ObjectId ended);
+  /// Steps until the scene that replaces the one of `ended`'s game manager has started; false when
+  /// it did not within the scene change's frame budget.
+  bool WaitForNextScene(ObjectId ended);
   void DrawProgress(int done, int total);
   App& app_;
   std::ostream& out_;

@@ -61,12 +61,7 @@ std::function<void()> Screens(UIManager& ui, std::function<void(UIManager&)> han
 
 void BindScreenControls(Node& canvas, UIManager& ui) {
   World& world = ui.GetWorld();
-  OnClick(ui.playButton.Get(), [live = Handle<UIManager>(&ui)] {
-    // The button takes taps while it slides away: only the first one starts the match.
-    if (GameManager::GetGameState() != GameState::Idle) return;
-    if (UIManager* u = live.Get()) u->ShowTutorial();
-    if (GameManager* gm = GameManager::Instance()) gm->Play();
-  });
+  OnClick(ui.playButton.Get(), Screens(ui, [](UIManager& u) { u.PressPlay(); }));
   OnClick(ButtonOn(ui.reviveRect), Manager(&GameManager::Revive));
   OnClick(ButtonOn(ui.skipLevelRect), Manager(&GameManager::SkipLevel));
   OnClick(ButtonOn(ui.retryRect), Manager(&GameManager::Retry));

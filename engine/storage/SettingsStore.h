@@ -36,6 +36,10 @@ class SettingsStore {
   virtual std::optional<SettingsValue> Raw(std::string_view key) const = 0;
   /// True when changes reach the disk; false for a store that lives in memory only.
   virtual bool IsPersistent() const = 0;
+  /// Why the value last set under `key` has not reached the disk (it is kept in
+  /// memory meanwhile), or empty when it has. A store that lives in memory only
+  /// promises nothing more, and answers empty.
+  virtual std::string UnsavedReason(std::string_view /*key*/) const { return {}; }
 
   /// The store backed by the SQLite file at `path` (its folder is created when
   /// missing). When the file cannot be used at all, logs an error and returns

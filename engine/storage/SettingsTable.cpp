@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace sf {
 
@@ -52,6 +53,12 @@ bool StartsLikeADatabase(const std::filesystem::path& path) {
   return got == 0 || std::string_view(head, got) == kMagic;
 }
 
+/// The file opened for writing but its journal could not be made beside it (a folder that is not writable).
+bool CannotWriteBeside(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
+}
+
 bool FitsInt(int64_t v) {
   return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
@@ -62,17 +69,17 @@ SettingsTable::OpenResult SettingsTable::Open(const std::filesystem::path& path,
                                               MemorySettingsStore& into, std::string& reason) {
   Close();
   path_ = path;
+  readOnly_ = false;
+  if (std::string why = WhyNotARegularFile(path); !why.empty()) {
+    reason = why;
+    return OpenResult::Unavailable;
+  }
   if (!StartsLikeADatabase(path)) {
     reason = "it does not start like an SQLite database";
     return OpenResult::Unreadable;
   }
   if (db_.Open(path) != SQLITE_OK) {
     reason = db_.ErrorMessage();
-    return OpenResult::Unavailable;
-  }
-  if (db_.IsReadOnly()) {
-    reason = "the file is read-only";
-    Close();
     return OpenResult::Unavailable;
   }
   db_.SetBusyTimeout(kBusyTimeoutMs);
@@ -83,9 +90,9 @@ SettingsTable::OpenResult SettingsTable::Open(const std::filesystem::path& path,
   bool hasTable = false;
   OpenResult result = CheckReadable(reason);
   if (result == OpenResult::Ready) result = CheckTables(hasTable, reason);
-  if (result == OpenResult::Ready) result = Configure(hasTable, reason);
-  if (result == OpenResult::Ready) result = Prepare(reason);
-  if (result == OpenResult::Ready) result = ReadRows(loaded, reason);
+  if (result == OpenResult::Ready && !readOnly_) result = Configure(hasTable, reason);
+  if (result == OpenResult::Ready && hasTable) result = ReadRows(loaded, reason);
+  if (result == OpenResult::Ready && !readOnly_) result = Prepare(reason);
   if (result != OpenResult::Ready) {
     Close();
     return result;
@@ -106,9 +113,17 @@ SettingsTable::OpenResult SettingsTable::Failure(int rc, std::string& reason) {
 
 SettingsTable::OpenResult SettingsTable::CheckReadable(std::string& reason) {
   // The first statement is the first read of the file: garbage shows up here.
+  readOnly_ = readOnly_ || db_.IsReadOnly();
   SqliteStatement check;
   int rc = db_.Prepare("PRAGMA quick_check(1)", check);
   if (rc == SQLITE_OK) rc = check.Step();
+  if (!readOnly_ && CannotWriteBeside(rc)) {
+    // A file in a folder we cannot write: its progress is still read, as it stands.
+    check = {};
+    readOnly_ = true;
+    if (db_.OpenReadOnlySnapshot(path_) != SQLITE_OK) return Failure(SQLITE_CANTOPEN, reason);
+    return CheckReadable(reason);
+  }
   if (rc != SQLITE_ROW) return Failure(rc, reason);
   if (check.ColumnText(0) != "ok") {
     // The report runs over several lines; the log gets one.
@@ -216,6 +231,10 @@ SettingsTable::OpenResult SettingsTable::ReadRows(MemorySettingsStore& into, std
 }
 
 bool SettingsTable::Write(std::string_view key, const SettingsValue& value) {
+  if (readOnly_) {
+    error_ = "the file is read-only";
+    return false;
+  }
   const int* number = std::get_if<int>(&value);
   int rc = upsert_.BindText(1, key);
   if (rc == SQLITE_OK) rc = upsert_.BindText(2, number ? kIntKind : kStringKind);

@@ -22,18 +22,22 @@ class SettingsTable {
   enum class OpenResult {
     Ready,        ///< open, and every usable row was read
     Unreadable,   ///< not a settings database we can use; closed again so it can be moved
-    Unavailable,  ///< the file cannot be opened or written at all
+    Unavailable,  ///< the file cannot be opened at all
   };
 
   /// Opens the file at `path` (creating it when missing) and reads its rows
   /// into `into`. Rows that make no sense are logged and skipped. On anything
   /// but Ready, `reason` says what went wrong and `into` is left as it was.
+  /// Only a regular file is opened. A file that cannot be written (or lies in
+  /// a folder that cannot be) is read and stays read-only: see IsReadOnly.
   OpenResult Open(const std::filesystem::path& path, MemorySettingsStore& into,
                   std::string& reason);
   void Close();
 
   /// Writes one row as one committed change. False on failure; ErrorMessage says why.
   bool Write(std::string_view key, const SettingsValue& value);
+  /// True when the open file can only be read: every Write fails.
+  bool IsReadOnly() const { return readOnly_; }
   /// Why the last write failed.
   const std::string& ErrorMessage() const { return error_; }
 
@@ -51,6 +55,7 @@ class SettingsTable {
   SqliteStatement upsert_;
   std::filesystem::path path_;
   std::string error_;
+  bool readOnly_ = false;
 };
 
 }  // namespace sf

@@ -25,6 +25,9 @@ class SqliteConnection {
   /// Opens the file for reading and writing, creating it when missing; returns
   /// the SQLite result code (ErrorMessage tells more on failure).
   int Open(const std::filesystem::path& path);
+  /// Opens the file for reading only, as it stands on disk, without the files
+  /// SQLite keeps beside it: for a file in a folder this process cannot write.
+  int OpenReadOnlySnapshot(const std::filesystem::path& path);
   /// Closes the file; statements prepared on it must be gone first.
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
@@ -42,6 +45,8 @@ class SqliteConnection {
   void SetBusyTimeout(int milliseconds);
 
  private:
+  int OpenWith(const std::string& name, int flags);
+
   sqlite3* db_ = nullptr;
   std::string openError_;
 };

@@ -48,7 +48,30 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenFile(
     error = reason;
     return nullptr;
   }
+  if (store->table_.IsReadOnly()) {
+    Log::Warnf(
+        "settings: {} is read-only: the saved progress was read, and what changes this session "
+        "is kept in memory only",
+        path.string());
+    store->troubleReported_ = true;
+  }
   return store;
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+  if (unsaved_.empty()) return;
+  RetryUnsaved();
+  if (unsaved_.empty()) {
+    Log::Infof("settings: every change of this session reached {} in the end", path_.string());
+    return;
+  }
+  Log::Errorf("settings: {} change(s) could not be saved to {} ({}) and are lost with this session",
+              unsaved_.size(), path_.string(), unsaved_.begin()->second);
+}
+
+std::string SqliteSettingsStore::UnsavedReason(std::string_view key) const {
+  auto it = unsaved_.find(key);
+  return it == unsaved_.end() ? std::string() : it->second;
 }
 
 int SqliteSettingsStore::GetInt(std::string_view key, int def) const {
@@ -75,21 +98,32 @@ void SqliteSettingsStore::Set(std::string_view key, SettingsValue value) {
   const bool written = table_.Write(key, value);
   cache_.Set(key, std::move(value));
   if (!written) {
+    unsaved_.insert_or_assign(std::string(key), table_.ErrorMessage());
+    if (troubleReported_) return;
+    troubleReported_ = true;
     Log::Warnf(
-        "settings: could not save {:?} to {} ({}); keeping the value for this session and "
-        "trying again after the next change",
+        "settings: could not save {:?} to {} ({}); keeping the values for this session and "
+        "trying again after each change and at exit",
         key, path_.string(), table_.ErrorMessage());
-    unsaved_.emplace(key);
     return;
   }
   if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
   RetryUnsaved();
+  if (unsaved_.empty() && troubleReported_) {
+    troubleReported_ = false;
+    Log::Infof("settings: saving to {} works again; every kept value is saved", path_.string());
+  }
 }
 
 void SqliteSettingsStore::RetryUnsaved() {
   // Each is its own change, so one value that keeps failing holds back no other.
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    it = table_.Write(*it, *cache_.Find(*it)) ? unsaved_.erase(it) : std::next(it);
+    if (table_.Write(it->first, *cache_.Find(it->first))) {
+      it = unsaved_.erase(it);
+    } else {
+      it->second = table_.ErrorMessage();
+      ++it;
+    }
   }
 }
 

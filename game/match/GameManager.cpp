@@ -97,6 +97,9 @@ Routine GameManager::DelayRealtime(float delay, std::function<void()> action) {
 
 void GameManager::Awake() {
   instance = Handle<GameManager>(this);
+  // Time runs in every new scene: whatever froze the last one (a revive's settle, a pause, a
+  // video) went with it, and the real-time wait that would have resumed it is gone too.
+  SetTimeScale(1);
   World& world = GetWorld();
   world.GetClock().SetTargetFrameRate(60);
   SetGameState(GameState::Idle);
@@ -202,7 +205,11 @@ void GameManager::AddWin(const std::string& win) {
 
 void GameManager::Retry() { ReloadScene(); }
 
-void GameManager::ReloadScene() { LoadScene(GetWorld(), ActiveSceneIndex(GetWorld())); }
+void GameManager::ReloadScene() {
+  // As for any scene change, time runs first: the exit transition plays in game time.
+  SetTimeScale(1);
+  LoadScene(GetWorld(), ActiveSceneIndex(GetWorld()));
+}
 
 void GameManager::ChangeScene(const std::string& sceneName) {
   SetTimeScale(1);

@@ -12,6 +12,7 @@
 #include "game/scenes/TransitionAnimation.h"
 #include "game/scenes/TransitionPanels.h"
 #include "game/scenes/TransitionPanels.h"
+#include "game/scenes/SlideTransition.h"
 #include "game/scenes/TransitionSettingsReader.h"
 #include "game/scenes/TransitionStage.h"
 
@@ -65,6 +66,15 @@ bool SceneLoader::ScreenCovered(World& world) {
   if (TransitionPanels::Cover(world.Scenes().ActiveScene())) return true;
   const SceneLoader* loader = Instance();
   return loader && (!loader->HasStarted() || loader->loadingScene);
+}
+
+float SceneLoader::LongestChangeSeconds() const {
+  // Either side may be any animation: a circle's move, its main tween and a double slide's
+  // later second panel bound every kind of either.
+  auto side = [](const TransitionSide& t) {
+    return std::max(0.0f, t.circleDuration) + std::max(0.0f, t.duration) + SlideTransition::kSecondPanelDelay;
+  };
+  return side(Exit()) + std::max(0.0f, holdDuration) + side(Entry());
 }
 
 void SceneLoader::Awake() {

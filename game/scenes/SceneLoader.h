@@ -75,6 +75,9 @@ class SceneLoader final : public Behaviour, public SceneTransitions, public Tran
   /// with the scene's first frame), and from an accepted scene change until the scene goes.
   /// A tap waits for this to end, as a player waits for the picture.
   static bool ScreenCovered(World& world);
+  /// Game seconds a scene change of this loader's settings takes at most, from ChangeScene to
+  /// the next scene uncovered (the exit, its hold and an entry alike), the load itself aside.
+  float LongestChangeSeconds() const;
 
   /// Covers the screen, holds, then loads the scene (by name if given, else by index unless -1).
   void ChangeScene(const std::string& sceneName = "", int sceneIndex = -1);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace sf {
 
@@ -239,8 +240,12 @@ int ApplyDeveloperTransition(TransitionSettings& settings) {
   if (first != std::string_view::npos && text[first] == '{') return ApplyTransitionText(text, settings, origin);
   // Opening the file the developer named is the point of the setting.
   std::string path(text);
-  std::optional<std::string> file = ReadFile(path);
   std::string source = std::string(origin) + " file " + path;
+  if (std::string why = WhyNotARegularFile(path); !why.empty()) {
+    Log::Warnf("{}: will not be read ({}); the scene's transitions stay as they are", source, why);
+    return 0;
+  }
+  std::optional<std::string> file = ReadFile(path);
   if (!file) {
     Log::Warnf("{}: cannot be read; the scene's transitions stay as they are", source);
     return 0;

@@ -184,6 +184,12 @@ void UIManager::AddCoins(int previousCoins, int coins) {
 
 // --- handlers bound to controls ---------------------------------------------------------
 
+void UIManager::PressPlay() {
+  if (GameManager::GetGameState() != GameState::Idle) return;
+  ShowTutorial();
+  if (GameManager* gm = GameManager::Instance()) gm->Play();
+}
+
 void UIManager::ShowTutorial() { hud_.StartReadySequence(); }
 
 void UIManager::RewardCoins() { gameWon_.TripleReward(); }

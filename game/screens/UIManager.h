@@ -118,7 +118,10 @@ class UIManager final : public Behaviour, public MatchScreens, public SpawnerScr
   static void AddCoins(int previousCoins, int coins);
 
   // --- Handlers bound to controls --------------------------------------------
-  /// The play button: the READY?/GO sequence (the button also runs GameManager::Play).
+  /// The play button: in Idle, the READY?/GO sequence (ShowTutorial) and GameManager::Play
+  /// together; any later press (the button takes taps while it slides away) does nothing.
+  void PressPlay();
+  /// The READY?/GO sequence, which sets the state Tutorial and so brings the bots in.
   void ShowTutorial();
   /// The x3 button: a video for twice the reward again.
   void RewardCoins();

@@ -2,11 +2,13 @@
 
 #include <fmt/chrono.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "game/match/K.h"
 
 namespace sf {
@@ -23,11 +25,15 @@ std::string UtcIso(int64_t seconds) {
 }  // namespace
 
 std::unique_ptr<AnalyticsLog> AnalyticsLog::ToFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  // The folder is the caller's to make: a mistyped path must not grow folders.
+  if (std::string why = WhyNotARegularFile(file); !why.empty()) {
+    Log::Warnf("Analytics: will not append to {} ({}); events stay in memory only", file.string(), why);
+    return InMemory();
+  }
   std::FILE* f = std::fopen(file.c_str(), "ab");
   if (!f) {
-    Log::Warnf("Analytics: cannot append to {}; events stay in memory only", file.string());
+    Log::Warnf("Analytics: cannot append to {} ({}); events stay in memory only", file.string(),
+               std::strerror(errno));
     return InMemory();
   }
   return std::unique_ptr<AnalyticsLog>(new AnalyticsLog(f, true));
@@ -35,6 +41,10 @@ std::unique_ptr<AnalyticsLog> AnalyticsLog::ToFile(const std::filesystem::path& 
 
 std::unique_ptr<AnalyticsLog> AnalyticsLog::ToStandardOutput() {
   return std::unique_ptr<AnalyticsLog>(new AnalyticsLog(stdout, false));
+}
+
+std::unique_ptr<AnalyticsLog> AnalyticsLog::ToStandardError() {
+  return std::unique_ptr<AnalyticsLog>(new AnalyticsLog(stderr, false));
 }
 
 std::unique_ptr<AnalyticsLog> AnalyticsLog::InMemory() {

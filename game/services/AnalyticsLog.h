@@ -23,9 +23,11 @@ struct DeliveredEvent {
 
 class AnalyticsLog {
  public:
-  /// Appends to `file` (created with its folder when missing); stays in memory when it cannot.
+  /// Appends to the regular file `file` (created when missing, in a folder that
+  /// must exist); stays in memory, with a warning, when it cannot.
   static std::unique_ptr<AnalyticsLog> ToFile(const std::filesystem::path& file);
   static std::unique_ptr<AnalyticsLog> ToStandardOutput();
+  static std::unique_ptr<AnalyticsLog> ToStandardError();
   static std::unique_ptr<AnalyticsLog> InMemory();
   ~AnalyticsLog();
   AnalyticsLog(const AnalyticsLog&) = delete;

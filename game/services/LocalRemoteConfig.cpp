@@ -5,6 +5,7 @@
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "game/match/K.h"
 #include "game/services/RemoteJson.h"
 
@@ -39,6 +40,10 @@ LocalRemoteConfig::~LocalRemoteConfig() {
 
 LocalRemoteConfig::FileResult LocalRemoteConfig::ReadValuesFile(const std::filesystem::path& file) {
   FileResult result;
+  if (std::string why = WhyNotARegularFile(file); !why.empty()) {
+    result.error = "will not read " + file.string() + ": " + why;
+    return result;
+  }
   std::error_code ec;
   auto size = std::filesystem::file_size(file, ec);
   if (ec) {

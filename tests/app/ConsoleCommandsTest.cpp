@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PrefCase{"setpref Name   spaced   out  ", "Name", Json("spaced   out")},
                       PrefCase{"setpref Name 12abc", "Name", Json("12abc")},
                       PrefCase{"setpref Name 1.5", "Name", Json("1.5")},
-                      PrefCase{R"(setpref Wins ["0","1"])", "Wins", Json(R"(["0","1"])")}));
+                      PrefCase{R"(setpref Wins ["0","1"])", "Wins", Json(R"(["0","1"])")},
+                      // Every whitespace character separates and trims alike.
+                      PrefCase{"\vsetpref Coins 7", "Coins", Json(7)},
+                      PrefCase{"\f setpref\vCoins\f7\v", "Coins", Json(7)},
+                      PrefCase{"setpref\tName\vBig\tSpinner\f\r", "Name", Json("Big\tSpinner")}));
 
 TEST(Console, SetPrefOfTheOtherKindReplacesTheValue) {
   ConsoleHarness console;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/match/GameManager.h"
 #include "tests/support/ConsoleHarness.h"
@@ -55,6 +56,14 @@ TEST_F(ConsoleGame, RunWhileTheGameIsFrozenEndsAndSaysSo) {
   EXPECT_GT(answer["realtime"].get<double>(), 2.0);
 }
 
+TEST_F(ConsoleGame, PilotWhileTheGameIsFrozenEndsAndSaysSo) {
+  console.Send("step");
+  console.Send("gm pause");
+  Json answer = console.Send("pilot 2");
+  EXPECT_EQ(answer["frozen"], true);
+  EXPECT_LE(answer["frames"].get<int>(), 4 * 120 + 5) << "bounded as run is";
+}
+
 TEST_F(ConsoleGame, StateReportsTheMatchAndTheSavedProgress) {
   Json fresh = console.Send("state");
   EXPECT_EQ(fresh["scene"], "Game");
@@ -73,9 +82,13 @@ TEST_F(ConsoleGame, StateReportsTheMatchAndTheSavedProgress) {
 
 TEST_F(ConsoleGame, GameManagerOperationsPlayAMatch) {
   console.Send("step");
-  EXPECT_EQ(console.Send("gm play")["state"], "Idle");
+  EXPECT_EQ(console.Send("gm play")["state"], "Tutorial") << "as the play button: the ready sequence";
+  EXPECT_EQ(console.Send("gm play")["state"], "Tutorial") << "a second press changes nothing";
   console.Send("run 2.5");
-  EXPECT_EQ(console.Send("state")["state"], "Start");
+  Json started = console.Send("state");
+  EXPECT_EQ(started["state"], "Start");
+  EXPECT_GT(started["bots"].get<int>(), 0);
+  EXPECT_EQ(started["inPlay"], started["bots"].get<int>() + 1) << "every bot came in, and the player";
   EXPECT_EQ(console.Send("gm gameover")["state"], "Over");
   Json after = console.Send("state");
   EXPECT_EQ(after["loseStreak"], 1);
@@ -96,6 +109,48 @@ TEST_F(ConsoleGame, ReloadStartsTheSceneAgain) {
   EXPECT_EQ(console.Send("state")["state"], "Idle");
   EXPECT_EQ(console.Send("pref SessionCount")["value"], 3) << "two scene starts counted";
 }
+
+struct Freeze {
+  const char* name;
+  std::vector<const char*> freezeThenLeave;  ///< commands that freeze the game, then ask for the next scene
+};
+
+void PrintTo(const Freeze& f, std::ostream* out) { *out << f.name; }
+
+class FrozenScene : public ::testing::TestWithParam<Freeze> {
+ protected:
+  ConsoleHarness console;
+};
+
+TEST_P(FrozenScene, TheNextSceneStartsWithTimeRunning) {
+  console.Send("step");
+  const ObjectId before = GameManager::Instance()->Id();
+  for (const char* command : GetParam().freezeThenLeave) {
+    Json answer = console.Send(command);
+    ASSERT_EQ(answer["ok"], true) << command << ": " << answer.dump();
+  }
+  // A retry plays the scene's exit first, in game time: it must not wait on a frozen clock.
+  console.Send("run 3");
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_NE(GameManager::Instance()->Id(), before) << "the next scene came";
+  Json state = console.Send("state");
+  EXPECT_EQ(state["timeScale"], 1.0);
+  EXPECT_EQ(state["state"], "Idle");
+  console.Send("gm play");
+  EXPECT_EQ(console.Send("run 2.5")["frozen"], false);
+  EXPECT_EQ(console.Send("state")["state"], "Start") << "play can be pressed and the match starts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, FrozenScene,
+    ::testing::Values(Freeze{"PauseThenReload", {"gm pause", "reload"}},
+                      Freeze{"PauseThenRetry", {"gm pause", "gm retry"}},
+                      // The revive's settle delay has frozen the world; its real-time resume
+                      // dies with the scene the reload replaces.
+                      Freeze{"ReviveSettleThenReload",
+                             {"run 3", "gm play", "run 2.5", "gm gameover", "gm revive", "step", "ads watch",
+                              "run 0.5", "reload"}}),
+    [](const ::testing::TestParamInfo<Freeze>& param) { return param.param.name; });
 
 TEST_F(ConsoleGame, FocusFreezesAMatchAndItsReturnResumesIt) {
   console.Send("step");

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ConsoleSession.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace sf::test {
 namespace {
@@ -124,6 +126,32 @@ TEST(AutomationSession, APlayerTapsThroughConsentAndPlayToTheEndScreenAndRetries
   EXPECT_TRUE(asked["ok"] == false || asked["visible"] == false) << "consent is asked only until answered";
   game.Ask("quit");
   EXPECT_EQ(game.Process().Wait(std::chrono::seconds(20)), 0);
+}
+
+TEST(AutomationSession, AChangeTheDiskCannotTakeIsAnsweredAsNotSavedAndKeptForTheSession) {
+  TempFolder data;
+  {
+    std::optional<AutomatedGame> started;
+    {
+      // The game inherits a file size limit that its store's files reach soon: a full disk.
+      FileSizeLimit full(192 * 1024);
+      started.emplace(data.Path(), "full.log");
+    }
+    AutomatedGame& game = *started;
+    ASSERT_EQ(game.Ask("state")["ok"], true);
+    Json refused = game.Ask("setpref Name " + std::string(256 * 1024, 'n'));
+    EXPECT_EQ(refused["ok"], false) << "a failed write is not reported as success";
+    EXPECT_NE(refused["error"].get<std::string>().find("could not be saved"), std::string::npos)
+        << refused.dump().substr(0, 200);
+    EXPECT_EQ(game.Ask("pref Name")["value"].get<std::string>().size(), 256u * 1024) << "kept for the session";
+    EXPECT_EQ(game.Ask("setpref Coins 7")["ok"], true) << "a small change still fits";
+    game.Ask("quit");
+    EXPECT_EQ(game.Process().Wait(), 0);
+  }
+  AutomatedGame game(data.Path(), "after.log");
+  EXPECT_EQ(game.Ask("pref Coins")["value"], 7);
+  EXPECT_EQ(game.Ask("pref Name")["value"], nullptr);
+  game.Ask("quit");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the game running on an in-memory store.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -252,10 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
                                                                         fs::perms::owner_exec);
                                       return f / "locked" / "spinfall" / "settings.db";
                                     }},
-                      UnusablePlace{"FileReadOnly", true,
+                      // Opening either would block or read no data: refused at once.
+                      UnusablePlace{"PathIsAFifo", false,
                                     [](const TempFolder& f) {
-                                      SettingsStore::Open(f / "settings.db")->SetInt("Coins", 1);
-                                      fs::permissions(f / "settings.db", fs::perms::owner_read);
+                                      mkfifo((f / "settings.db").c_str(), 0600);
+                                      return f / "settings.db";
+                                    }},
+                      UnusablePlace{"PathLinksToADevice", false,
+                                    [](const TempFolder& f) {
+                                      fs::create_symlink("/dev/zero", f / "settings.db");
                                       return f / "settings.db";
                                     }}),
     [](const ::testing::TestParamInfo<UnusablePlace>& param) { return param.param.name; });

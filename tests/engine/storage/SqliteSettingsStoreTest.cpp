@@ -2,11 +2,9 @@
 // no sense are handled, and what happens when a write fails.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "TempFolder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteConnection.h"
 #include "engine/storage/SqliteSettingsStore.h"
@@ -88,27 +86,6 @@ TEST_F(SqliteSettingsStoreTest, SavedRowsThatMakeNoSenseAreSkippedWithAWarning) 
   EXPECT_EQ(OpenStore()->GetInt("TooBig", 0), 7) << "a bad row is mended by the next write";
 }
 
-/// Limits the size of any file this process writes, so writes past it fail as
-/// on a full disk; restored when it goes out of scope.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(SqliteSettingsStoreTest, AFailedWriteKeepsTheValueAndIsRetriedWithTheNextChange) {
   auto store = OpenStore();
   ASSERT_TRUE(store);
@@ -145,7 +122,7 @@ TEST_F(SqliteSettingsStoreTest, AWriteThatStillFailsIsNotLostOnTheNextFailure) {
     FileSizeLimit full(64 * 1024);
     store->SetString("Wins", big);
     store->SetString("Name", big);  // fails too, while the first one is still waiting
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 1u) << "one trouble, one warning";
     EXPECT_EQ(store->UnsavedCount(), 2u);
   }
   store->SetInt("Kills", 1);
@@ -155,6 +132,36 @@ TEST_F(SqliteSettingsStoreTest, AWriteThatStillFailsIsNotLostOnTheNextFailure) {
   EXPECT_EQ(store->GetString("Wins", ""), big);
   EXPECT_EQ(store->GetString("Name", ""), big);
   EXPECT_EQ(store->GetInt("Kills", 0), 1);
+}
+
+TEST_F(SqliteSettingsStoreTest, AFailedWriteTellsItsCallerAndIsTriedOnceMoreAtExit) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store);
+  store->SetInt("Coins", 100);
+  EXPECT_EQ(store->UnsavedReason("Coins"), "") << "a saved value";
+  const std::string big(1 << 20, 'w');
+  {
+    FileSizeLimit full(64 * 1024);
+    store->SetString("Name", big);
+    EXPECT_NE(store->UnsavedReason("Name"), "") << "the caller learns the value is not on disk";
+    EXPECT_EQ(store->UnsavedReason("Coins"), "");
+  }
+  // Room again, and no change after it: closing the store is the last chance.
+  LogCapture log;
+  store.reset();
+  EXPECT_TRUE(log.Contains("reached")) << (log.Lines().empty() ? "" : log.Lines().front());
+  EXPECT_EQ(OpenStore()->GetString("Name", ""), big);
+}
+
+TEST_F(SqliteSettingsStoreTest, WhatStillCannotBeSavedAtExitIsLoggedAsLost) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store);
+  FileSizeLimit full(64 * 1024);
+  store->SetString("Name", std::string(1 << 20, 'x'));
+  LogCapture log;
+  store.reset();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("lost")) << log.Lines().front();
 }
 
 TEST_F(SqliteSettingsStoreTest, AValueThatCannotBeSavedHoldsBackNoOtherChange) {
@@ -168,8 +175,10 @@ TEST_F(SqliteSettingsStoreTest, AValueThatCannotBeSavedHoldsBackNoOtherChange) {
     store->SetInt("Kills", 3);
     EXPECT_EQ(log.Lines().size(), 1u) << "the waiting value is not reported again on every change";
     EXPECT_EQ(store->UnsavedCount(), 1u);
+    EXPECT_NE(store->UnsavedReason("Name"), "");
+    EXPECT_EQ(store->UnsavedReason("Kills"), "");
+    store.reset();  // the last try at exit still finds no room
   }
-  store.reset();
   store = OpenStore();
   EXPECT_EQ(store->GetInt("Coins", 0), 5);
   EXPECT_EQ(store->GetInt("Kills", 0), 3);

@@ -3,6 +3,7 @@
 // is not a JSON object ignored, and SPINFALL_TRANSITION as JSON text or a
 // file path, read as each scene starts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -151,6 +152,17 @@ TEST_F(DeveloperTransition, AFileThatCannotBeReadOnlyWarns) {
   EXPECT_TRUE(log.Contains("SPINFALL_TRANSITION file " + missing + ": cannot be read"));
   EXPECT_EQ(Loader().durationEntry, settings.durationEntry);
   EXPECT_NE(LivePanel(GetWorld(), TransitionPanels::kBackPanel), nullptr) << "the scene's own entry plays";
+}
+
+TEST_F(DeveloperTransition, AFifoIsRefusedAtOnce) {
+  file_ = (std::filesystem::temp_directory_path() / ("spinfall-transition-" + std::to_string(getpid()) + ".fifo"))
+              .string();
+  ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+  UseDeveloperTransition(file_);
+  LogCapture log;
+  Boot();  // opening the FIFO would wait for a writer forever
+  EXPECT_TRUE(log.Contains("--transition file " + file_ + ": will not be read (it is a FIFO"));
+  EXPECT_EQ(Loader().durationEntry, settings.durationEntry);
 }
 
 }  // namespace

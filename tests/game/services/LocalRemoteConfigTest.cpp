@@ -1,6 +1,7 @@
 // The shipped stand-ins: remote values from a file, completed on the main
 // thread after the latency; analytics delivered as flushed JSON lines.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,7 +80,10 @@ TEST(LocalRemoteConfig, AnUnusableFileFaultsTheFetchWithAReason) {
   } cases[] = {{dir.Path() / "missing.json", "cannot read"},
                {dir.File("list.json", "[1,2]"), "not a JSON object"},
                {dir.File("broken.json", "{\"a\":"), "not a JSON object"},
-               {dir.File("big.json", std::string(2 << 20, ' ')), "larger than 1 MiB"}};
+               {dir.File("big.json", std::string(2 << 20, ' ')), "larger than 1 MiB"},
+               {dir.Path() / "fifo.json", "a FIFO"},  // refused at once, not waited on
+               {"/dev/zero", "a device"}};
+  mkfifo((dir.Path() / "fifo.json").c_str(), 0600);
   for (const Case& c : cases) {
     auto analytics = AnalyticsLog::InMemory();
     LocalRemoteConfig rc(c.file, *analytics, 0.1);
@@ -104,11 +108,11 @@ TEST(LocalRemoteConfig, CompletionsArriveOnlyFromPump) {
 TEST(AnalyticsLog, AppendsOneFlushedJsonLinePerEventWithParametersInOrder) {
   TempDir dir;
   K::SetTimeSource([] { return int64_t{1'700'000'000}; });
-  auto log = AnalyticsLog::ToFile(dir.Path() / "sub" / "analytics.jsonl");
+  auto log = AnalyticsLog::ToFile(dir.Path() / "analytics.jsonl");
   log->Write("level_started", {{"level", "3"}, {"a", "x\"y"}});
   log->Write("Revive_RV", {});
   // Read while the log is still open: each line must already be on disk.
-  std::ifstream in(dir.Path() / "sub" / "analytics.jsonl");
+  std::ifstream in(dir.Path() / "analytics.jsonl");
   std::string first, second;
   std::getline(in, first);
   std::getline(in, second);
@@ -118,16 +122,40 @@ TEST(AnalyticsLog, AppendsOneFlushedJsonLinePerEventWithParametersInOrder) {
   K::SetTimeSource(nullptr);
 }
 
-TEST(AnalyticsLog, AFolderItCannotWriteKeepsEventsInMemory) {
+struct UnusableLog {
+  const char* name;
+  /// Prepares the folder and returns the log path that cannot be used.
+  fs::path (*prepare)(const TempDir& dir);
+};
+
+void PrintTo(const UnusableLog& c, std::ostream* out) { *out << c.name; }
+
+class AnalyticsLogPlace : public ::testing::TestWithParam<UnusableLog> {};
+
+TEST_P(AnalyticsLogPlace, ThatCannotBeUsedKeepsEventsInMemoryAndChangesNothing) {
   TempDir dir;
-  auto blocker = dir.File("file", "x");
+  const fs::path file = GetParam().prepare(dir);
   LogCapture capture;
-  auto log = AnalyticsLog::ToFile(blocker / "analytics.jsonl");
+  auto log = AnalyticsLog::ToFile(file);  // returns at once: nothing blocks
   log->Write("e", {{"name", std::string("bad\xff utf8")}});
   EXPECT_TRUE(capture.Contains("events stay in memory"));
+  EXPECT_TRUE(capture.Contains(file.string()));
   ASSERT_EQ(log->Recent().size(), 1u);
   EXPECT_NE(AnalyticsLog::ToJsonLine(log->Recent()[0]).find("bad"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir.Path() / "no")) << "no folder is made for the log";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, AnalyticsLogPlace,
+    ::testing::Values(UnusableLog{"FolderIsAFile", [](const TempDir& d) { return d.File("file", "x") / "a.jsonl"; }},
+                      UnusableLog{"FolderMissing", [](const TempDir& d) { return d.Path() / "no" / "such" / "a.jsonl"; }},
+                      UnusableLog{"Fifo",
+                                  [](const TempDir& d) {
+                                    mkfifo((d.Path() / "a.jsonl").c_str(), 0600);
+                                    return d.Path() / "a.jsonl";
+                                  }},
+                      UnusableLog{"Device", [](const TempDir&) { return fs::path("/dev/zero"); }}),
+    [](const ::testing::TestParamInfo<UnusableLog>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace sf
