@@ -51,13 +51,13 @@ TEST_F(CameraMatchTest, PlaySetsBothSizesOfTheWater) {
   EXPECT_EQ(Control().water->rippleSize, 40);
 }
 
-TEST_F(CameraMatchTest, AnOutOfRangeRemoteFieldOfViewKeepsTheMenuViewWithALogLine) {
+TEST_F(CameraMatchTest, AnOutOfRangeRemoteFieldOfViewGivesTheDefaultViewWithALogLine) {
   BootAtMission(3);
-  CompleteFetch({{K::RemoteConfig::camFov, 0}});
   LogCapture log;
+  CompleteFetch({{K::RemoteConfig::camFov, 0}});
   BeginPlay();
-  EXPECT_TRUE(log.Contains("Remote camFov 0 is not a field of view"));
-  EXPECT_NEAR(MainCamera().fieldOfView, 50, 1e-4f);
+  EXPECT_TRUE(log.Contains("Remote value of 'camFov' is 0, outside 20 to 120; using the built-in default 70"));
+  EXPECT_NEAR(MainCamera().fieldOfView, 70, 1e-4f);
   ExpectNear(CameraNode().LocalPosition(), kMatchCameraPosition, 1e-3f, "the camera");
 }
 

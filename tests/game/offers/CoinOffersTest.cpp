@@ -218,7 +218,7 @@ TEST_F(CoinOfferTable, UnusableValuesFallBackSoundly) {
   LogCapture log;
   Boot();
   EXPECT_EQ(CoinOffers::coinPacks, (std::vector<int>{5000, 7500, 10000, 12500}));
-  EXPECT_EQ(CoinOffers::coinPrice, (std::vector<int>{1, 1, 4, 5}));
+  EXPECT_EQ(CoinOffers::coinPrice, (std::vector<int>{2, 3, 4, 5})) << "prices below one video: the default list";
   EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 0);
   EXPECT_EQ(CoinOffers::CoinAdSeen(12500), 0);
   EXPECT_TRUE(log.Contains("not a time"));

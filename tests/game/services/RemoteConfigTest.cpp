@@ -81,12 +81,14 @@ TEST_F(RemoteConfigTest, BeforeItsFetchALaunchAnswersFromTheCacheOfTheLastOne) {
   EXPECT_EQ(h.Store().GetInt(K::RemoteConfig::camFov, 0), 65) << "fetched values are cached for the next launch";
 }
 
-TEST_F(RemoteConfigTest, NumbersAreTruncatedTo32BitsAndBooleansReadOnlyOneAsTrue) {
+TEST_F(RemoteConfigTest, NumbersBeyond32BitsAreNotWrappedAndBooleansReadOnlyOneAsTrue) {
   service.fetched["big"] = int64_t{(int64_t{1} << 32) + 7};
   service.fetched["flag"] = true;
   h.Boot();
   h.Step(2);
-  EXPECT_EQ(FBAnalytics::GetNumber("big"), 7);
+  LogCapture log;
+  EXPECT_EQ(FBAnalytics::GetNumber("big"), 0) << "the default of a key without one";
+  EXPECT_TRUE(log.Contains("Remote value of 'big' is 4294967303, too large"));
   EXPECT_TRUE(FBAnalytics::GetBoolean("flag"));
   EXPECT_EQ(h.Store().GetInt("flag", 0), 1);
 
