@@ -1,6 +1,6 @@
 // AudioDevice: where sounds are played. The window build plays through the
 // sound card; headless runs use NullAudioDevice, which only remembers what
-// was played so tests and tools can see it.
+// was played recently so tests and tools can see it.
 #pragma once
 
 #include <string>
@@ -18,7 +18,16 @@ class AudioDevice {
 
 class NullAudioDevice final : public AudioDevice {
  public:
-  void Play(const AudioClip& clip, float /*volume*/) override { played_.push_back(clip.name); }
+  /// The names kept: a long headless run (a thousand autoplay matches play some 250 sounds
+  /// each) must not grow with every sound.
+  static constexpr size_t kRemembered = 1024;
+
+  void Play(const AudioClip& clip, float /*volume*/) override {
+    if (played_.size() == kRemembered) played_.erase(played_.begin(), played_.begin() + kRemembered / 2);
+    played_.push_back(clip.name);
+  }
+  /// The names of the sounds played since the last Clear, oldest first: all of them, or at
+  /// least the last kRemembered / 2 once more were played.
   const std::vector<std::string>& Played() const { return played_; }
   void Clear() { played_.clear(); }
 

@@ -11,6 +11,7 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ConsoleSession.h"
+#include "tests/e2e/SavedProgressRanges.h"
 
 namespace sf::test {
 namespace {
@@ -85,20 +86,7 @@ void CheckSavedProgress(const std::filesystem::path& data, int wins) {
   auto ask = [&](const std::string& key) { return game.Ask("pref " + key)["value"]; };
   EXPECT_EQ(ask("MissionId"), 1 + wins);
   EXPECT_EQ(ask("GDPR"), 1) << "the autoplay's player answered the consent question first";
-  int platform = ask("Platform").is_number() ? ask("Platform").get<int>() : 0;
-  EXPECT_GE(platform, 0);
-  EXPECT_LT(platform, 13);
-  Json color = ask("PlatformColor");
-  if (color.is_number()) {
-    EXPECT_GE(color.get<int>(), 0);
-    EXPECT_LT(color.get<int>(), 6);
-  }
-  for (const char* key : {"WinStreak", "LoseStreak", "HighestWinStreak", "Kills"}) {
-    Json v = ask(key);
-    if (v.is_number()) {
-      EXPECT_GE(v.get<int>(), 0) << key;
-    }
-  }
+  ExpectSavedProgressInRange(game, "autoplay");
   Json saved = ask("Wins");
   ASSERT_TRUE(saved.is_string()) << saved.dump();
   Json history = Json::parse(saved.get<std::string>(), nullptr, false);
