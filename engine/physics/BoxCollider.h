@@ -13,6 +13,7 @@ class BoxCollider final : public Collider {
  private:
   std::unique_ptr<ColliderShape> BuildShape(Vec3 scale, MeshShapeCache& meshes) override;
   bool ShapeChanged() const override { return size != builtSize_; }
+  bool RescaleShape(ColliderShape& shape, Vec3 scale) const override;
 
   Vec3 builtSize_{};
 };

@@ -7,6 +7,10 @@
 
 namespace sf {
 
+namespace {
+void ScaleHull(btConvexHullShape& hull, Vec3 scale) { hull.setLocalScaling(ToBullet(SafeSignedScale(scale))); }
+}  // namespace
+
 std::unique_ptr<ColliderShape> ConvexHullCollider::BuildShape(Vec3 scale, MeshShapeCache& /*meshes*/) {
   builtPoints_ = points;
   if (points.empty()) {
@@ -16,8 +20,14 @@ std::unique_ptr<ColliderShape> ConvexHullCollider::BuildShape(Vec3 scale, MeshSh
   auto shape = std::make_unique<btConvexHullShape>();
   for (Vec3 p : points) shape->addPoint(ToBullet(p), false);
   shape->recalcLocalAabb();
-  shape->setLocalScaling(ToBullet(SafeSignedScale(scale)));
+  ScaleHull(*shape, scale);
   return std::make_unique<ColliderShape>(std::move(shape));
+}
+
+bool ConvexHullCollider::RescaleShape(ColliderShape& shape, Vec3 scale) const {
+  // The points stay; the hull's scaling is all a new node scale changes.
+  ScaleHull(static_cast<btConvexHullShape&>(shape.Shape()), scale);
+  return true;
 }
 
 }  // namespace sf

@@ -15,6 +15,7 @@ class ConvexHullCollider final : public Collider {
  private:
   std::unique_ptr<ColliderShape> BuildShape(Vec3 scale, MeshShapeCache& meshes) override;
   bool ShapeChanged() const override { return points != builtPoints_; }
+  bool RescaleShape(ColliderShape& shape, Vec3 scale) const override;
 
   std::vector<Vec3> builtPoints_;
 };

@@ -138,11 +138,13 @@ void PhysicsWorld::RemoveObject(PhysicsObject* object) {
 
 // --- stepping ------------------------------------------------------------------
 
-void PhysicsWorld::FollowScene() {
+void PhysicsWorld::FollowScene(uint32_t layerMask) {
   PlaceColliders();
   changed_.clear();
-  for (auto& object : objects_)
+  for (auto& object : objects_) {
+    if (layerMask != kAllLayers && !object->HasColliderOnLayers(layerMask)) continue;
     if (object->Sync()) changed_.push_back(object.get());
+  }
   if (!changed_.empty()) RefreshContactsOf(changed_);
 }
 
@@ -204,7 +206,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
   if (!(length > 1e-6f) || !(maxDistance > 0)) return false;
   const Vec3 unit = direction / length;
   const float reach = std::min(maxDistance, kMaxRayDistance);
-  FollowScene();
+  FollowScene(layerMask);
   if (!boxesAfterStep_) {
     scene_->World().updateAabbs();  // bodies moved by the last step
     boxesAfterStep_ = true;

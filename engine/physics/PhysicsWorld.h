@@ -93,8 +93,9 @@ class PhysicsWorld final : public WorldSystem {
   Rigidbody* FindOwner(const Collider& collider) const;
 
   PhysicsContext Context();
-  /// Step 1: the Bullet objects brought up to date with the scene.
-  void FollowScene();
+  /// Step 1: the Bullet objects brought up to date with the scene. A ray passes the layers it
+  /// looks at: objects with no collider on them can wait for the step.
+  void FollowScene(uint32_t layerMask = kAllLayers);
   /// Puts every collider into the object it belongs to now (a body, or one of its own).
   void PlaceColliders();
   /// Takes a collider out of the object it is part of.

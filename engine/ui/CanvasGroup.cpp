@@ -1,17 +1,19 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/BehaviourCast.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
 namespace sf {
 
 namespace {
-/// Calls `f` on every group at and above `node` that takes part.
+/// Calls `f` on every group at and above `node` that takes part (buttons ask every frame: no
+/// list is built for it).
 template <class F>
 void ForEachGroup(const Node& node, F&& f) {
   for (const Node* n = &node; n; n = n->Parent())
-    for (const CanvasGroup* g : n->GetBehaviours<CanvasGroup>())
-      if (g->Enabled()) f(*g);
+    for (const auto& b : n->Behaviours())
+      if (const CanvasGroup* g = BehaviourCast<CanvasGroup>(b.get()); g && !b->IsDestroying() && g->Enabled()) f(*g);
 }
 }  // namespace
 

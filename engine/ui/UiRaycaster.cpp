@@ -10,9 +10,9 @@ UiHit UiRaycaster::Raycast(const World& world, Vec2 screenPixels) {
   // The walk goes in draw order, so the last graphic that holds the point is the topmost.
   UiGraphic* top = nullptr;
   UiTreeWalker::Walk(world, [&](const UiVisit& visit) {
-    if (!visit.interactable || !visit.blocksRaycasts) return;
+    if (!visit.interactable || !visit.blocksRaycasts || !visit.frame.Contains(screenPixels)) return;
     UiTreeWalker::ForEach<UiGraphic>(visit.node, [&](UiGraphic& graphic) {
-      if (graphic.Enabled() && graphic.raycastTarget && visit.frame.Contains(screenPixels)) top = &graphic;
+      if (graphic.Enabled() && graphic.raycastTarget) top = &graphic;
     });
   });
   if (!top) return {};

@@ -8,6 +8,7 @@
 // and above it say: the alpha product, interactable, blocks raycasts.
 #pragma once
 
+#include "engine/core/BehaviourCast.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +33,7 @@ class UiTreeWalker {
   template <class T, class F>
   static void ForEach(const Node& node, F&& f) {
     for (const auto& b : node.Behaviours())
-      if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsDestroying()) f(*t);
+      if (auto* t = BehaviourCast<T>(b.get()); t && !b->IsDestroying()) f(*t);
   }
 
   /// Calls visit(const UiVisit&) for every active node of every active canvas, in draw order.
@@ -78,8 +79,8 @@ class UiTreeWalker {
       bool ownCanvas = false;
       for (const auto& b : child->Behaviours()) {
         if (b->IsDestroying()) continue;
-        if (!rect) rect = dynamic_cast<const RectTransform*>(b.get());
-        ownCanvas = ownCanvas || dynamic_cast<const Canvas*>(b.get()) != nullptr;
+        if (!rect) rect = BehaviourCast<RectTransform>(b.get());
+        ownCanvas = ownCanvas || BehaviourCast<Canvas>(b.get()) != nullptr;
       }
       if (ownCanvas) continue;
       UiFrame childFrame = rect ? rect->LayoutIn(frame) : frame;

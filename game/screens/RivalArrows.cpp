@@ -38,6 +38,12 @@ UiImage* RivalArrows::ArrowOf(const EnemyScript& bot) const {
   return nullptr;
 }
 
+bool RivalArrows::HasArrow(const Node& spinner) const {
+  for (const Pointer& p : pointers_)
+    if (const EnemyScript* bot = p.bot.Get(); bot && &bot->GetNode() == &spinner) return true;
+  return false;
+}
+
 void RivalArrows::LateUpdate() {
   TakeNewBots();
   World& world = GetWorld();
@@ -56,8 +62,10 @@ void RivalArrows::TakeNewBots() {
   PlayersSpawner* spawner = PlayersSpawner::Instance();
   if (!spawner) return;
   for (const Handle<Node>& spinner : spawner->players) {
-    EnemyScript* bot = spinner ? spinner->GetBehaviour<EnemyScript>() : nullptr;
-    if (!bot || bot->Dead() || ArrowOf(*bot)) continue;
+    // Asked every frame: a spinner that has its arrow is passed over before its behaviours are searched.
+    if (!spinner || HasArrow(*spinner)) continue;
+    EnemyScript* bot = spinner->GetBehaviour<EnemyScript>();
+    if (!bot || bot->Dead()) continue;
     pointers_.push_back(Pointer{Handle<EnemyScript>(bot), Handle<UiImage>(&MakeArrow()), 0});
   }
 }

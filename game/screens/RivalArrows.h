@@ -51,6 +51,8 @@ class RivalArrows final : public Behaviour {
   /// The bots come from the spawner's roster (a look through the whole world every frame cost
   /// more than the match's physics).
   void TakeNewBots();
+  /// True when the bot on `spinner` already has its arrow.
+  bool HasArrow(const Node& spinner) const;
   /// The main camera, kept from frame to frame while it stays the main one.
   const Camera* MainCamera();
   /// Fades, places and tints one arrow; `camera` is null when there is nothing to show.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ConvexHullCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -65,6 +66,60 @@ TEST_F(ColliderShapes, AStaticShapeFollowsItsNodeScale) {
   EXPECT_FALSE(physics.Raycast({0.8f, 10, 0}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers, &hit));
   post.SetLocalScale({2, 3, 2});
   EXPECT_TRUE(physics.Raycast({0.8f, 10, 0}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers, &hit));
+}
+
+TEST_F(ColliderShapes, StaticBoxesAndHullsShrinkWithTheirParentWithoutARebuild) {
+  // The platform's border boxes and hole hulls, as the platform shrinks frame after frame: each
+  // scale is taken in place, and the shape is the one a fresh build at that scale gives.
+  struct Row {
+    const char* name;
+    bool trigger;
+    std::function<void(Node&)> add;
+    float margin;  // Bullet keeps a hull's margin outside its points, a box's inside its size
+  };
+  const std::vector<Vec3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
+                               {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},  {0.5f, 0.5f, 0.5f}};
+  const Row rows[] = {
+      {"box", false, [](Node& n) { n.AddBehaviour<BoxCollider>(); }, 0},
+      {"box trigger", true, [](Node& n) { n.AddBehaviour<BoxCollider>(); }, 0},
+      {"hull trigger", true, [&](Node& n) { n.AddBehaviour<ConvexHullCollider>().points = cube; }, 0.04f},
+  };
+  /// A piece 2 m out from its platform's centre, at `z`, the platform scaled by `scale`.
+  auto piece = [&](const Row& row, float z, float scale) -> Node& {
+    Node& platform = world.CreateNode("Platform");
+    platform.SetPosition({0, 0, z});
+    platform.SetLocalScale({scale, scale, scale});
+    Node& node = platform.CreateChild("Piece");
+    node.SetLocalPosition({2, 0, 0});
+    row.add(node);
+    node.GetBehaviour<Collider>()->isTrigger = row.trigger;
+    return platform;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Node& platform = piece(row, 0, 1);
+    Steps(1);
+    size_t rebuilds = 0;
+    for (float scale = 0.9f; scale > 0.3f; scale -= 0.1f) {
+      platform.SetLocalScale({scale, scale, scale});
+      const size_t before = physics.Stats().shapeBuilds;
+      Node& fresh = piece(row, 10, scale);
+      RaycastHit hit, freshHit;
+      ASSERT_TRUE(physics.Raycast({2 * scale, 10, 0}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers, &hit));
+      ASSERT_TRUE(physics.Raycast({2 * scale, 10, 10}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers, &freshHit));
+      rebuilds += physics.Stats().shapeBuilds - before - 1;  // the fresh piece's own build aside
+      EXPECT_NEAR(hit.point.y, freshHit.point.y, 1e-4f) << "at scale " << scale;  // the ray cast's own precision
+      EXPECT_NEAR(hit.point.y, 0.5f * scale + row.margin, 0.01f) << "at scale " << scale;
+      EXPECT_FALSE(physics.Raycast({2.6f * scale + row.margin, 10, 0}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers,
+                                   nullptr))
+          << "at scale " << scale;
+      world.Destroy(&fresh);
+      Steps(1);
+    }
+    EXPECT_EQ(rebuilds, 0u);
+    world.Destroy(&platform);
+    Frames(1);
+  }
 }
 
 }  // namespace
