@@ -6,12 +6,12 @@
 #include "app/automation/FrameBudget.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/ScreenView.h"
-#include "engine/render/Camera.h"
 #include "engine/app/App.h"
+#include "engine/render/Camera.h"
+#include "game/combat/PlayersSpawner.h"
+#include "game/combat/SpinnerScript.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
-#include "game/combat/SpinnerScript.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/screens/UIManager.h"
 
 namespace sf {

@@ -5,11 +5,11 @@
 #include "engine/app/App.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/ArenaSurface.h"
-#include "game/combat/Layers.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/Layers.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/ArenaScale.h"
 #include "game/match/GameManager.h"
-#include "game/match/PlayersSpawner.h"
 
 namespace sf {
 

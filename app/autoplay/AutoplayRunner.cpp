@@ -14,9 +14,9 @@
 #include "engine/ui/UiQuery.h"
 #include "game/combat/KillReport.h"
 #include "game/combat/PlayerScript.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/screens/UIManager.h"
 
 namespace sf {

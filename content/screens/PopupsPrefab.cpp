@@ -23,9 +23,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
-#include "game/scenes/LobbyConnection.h"
-#include "game/screens/ButtonPressed.h"
 #include "game/match/PlayerNameMarkup.h"
+#include "game/screens/ButtonPressed.h"
+#include "game/screens/LobbyConnection.h"
 #include "game/screens/Popup.h"
 #include "game/screens/WinStreak.h"
 

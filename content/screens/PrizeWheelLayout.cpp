@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/match/PlayersSpawner.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/screens/ButtonPressed.h"
 #include "game/screens/SpinForWin.h"
 #include "game/screens/SpinForWinManager.h"

@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/match/UIPos.h"
 #include "game/screens/ButtonPressed.h"
+#include "game/screens/UIPos.h"
 
 namespace sf {
 

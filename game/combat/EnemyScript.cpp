@@ -12,13 +12,13 @@
 #include "game/combat/ArenaSurface.h"
 #include "game/combat/KillReport.h"
 #include "game/combat/PlayerScript.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/combat/RandomPoint.h"
 #include "game/combat/SpinnerDrive.h"
 #include "game/match/ArenaLayout.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/services/Console.h"
 
 namespace sf {

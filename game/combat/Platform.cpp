@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
-#include "game/match/PlayersSpawner.h"
 
 namespace sf {
 

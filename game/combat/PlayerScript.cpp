@@ -10,15 +10,15 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/Joystick.h"
 #include "game/combat/KillReport.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/combat/SpinnerDrive.h"
 #include "game/combat/SpinnerInside.h"
+#include "game/combat/WinRateAdjustment.h"
 #include "game/match/ArenaLayout.h"
 #include "game/match/GameManager.h"
-#include "game/match/Joystick.h"
 #include "game/match/K.h"
-#include "game/match/PlayersSpawner.h"
-#include "game/match/WinRateAdjustment.h"
 #include "game/services/Console.h"
 
 namespace sf {

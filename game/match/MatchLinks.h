@@ -1,8 +1,9 @@
-// The other parts of the game that the match spine calls into: the screens,
-// the consent dialog, analytics, rewarded videos, scene transitions, the
-// spawner and the player's spinner. Each owner provides its interface to the
-// world (World::Provide) for as long as it lives; the spine looks it up when it
-// needs it, so tests can stand in for any of them and a missing part is simply
+// The other parts of the game that the match spine and the folders above it
+// call into across the folders: the screens, the consent dialog, the shop's
+// dialogs, analytics, rewarded videos and their readiness, scene transitions,
+// the spawner and its skin shop, and the player's spinner. Each owner provides
+// its interface to the world (World::Provide) for as long as it lives; the
+// callers look it up when they need it, so tests can stand in for any of them and a missing part is simply
 // skipped (or, for scene loads, done by the engine directly). The methods are
 // named apart from the managers' own static operations (UIManager::Rank,
 // Ads::ShowRewardAd...), which a manager implements them with.
@@ -13,6 +14,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/EventList.h"
 
 namespace sf {
 
@@ -55,6 +58,17 @@ class RewardedVideos {
   virtual void SetConsent(bool status) = 0;
 };
 
+/// Whether a rewarded video can be shown now, and who wants to hear when one becomes ready.
+class VideoReadiness {
+ public:
+  virtual ~VideoReadiness() = default;
+  virtual bool IsVideoReady() = 0;
+  /// `listener(true)` runs each time a new video has become ready, `listener(false)` when the
+  /// ready one was taken to be shown and none other is ready.
+  virtual void AddReadyListener(ListenerKey key, std::function<void(bool)> listener) = 0;
+  virtual void RemoveReadyListener(const ListenerKey& key) = 0;
+};
+
 class SceneTransitions {
  public:
   virtual ~SceneTransitions() = default;
@@ -75,13 +89,39 @@ class RevivablePlayer {
   virtual void RevivePlayer() = 0;
 };
 
-/// What the spawner asks of the screens (the skin arrows and the wallet).
+/// What the spawner asks of the screens (the skin arrows, the skin's price and the wallet).
 class SpawnerScreens {
  public:
   virtual ~SpawnerScreens() = default;
   virtual void HideSkinArrows() = 0;
   virtual void StartSkinArrowHint() = 0;  ///< the one-time blink that invites a skin change
+  virtual void StopSkinArrowHint() = 0;
+  /// The buy buttons of a locked skin; `blinkCoins` when coins (and a video) can pay for it.
+  virtual void ShowSkinPrice(int price, int coins, bool blinkCoins) = 0;
+  virtual void HideSkinPrice() = 0;
   virtual void ShowWallet(int coins) = 0;
+  /// A credit: the counter counts up from `previousCoins` by `coins`.
+  virtual void CountUpWallet(int previousCoins, int coins) = 0;
+};
+
+/// The popups the skin shop opens.
+class ShopDialogs {
+ public:
+  virtual ~ShopDialogs() = default;
+  /// A question with a confirm and a cancel button; `onConfirm` runs when it is confirmed.
+  virtual void AskToConfirm(const std::string& text, const std::string& confirmText, const std::string& cancelText,
+                            std::function<void()> onConfirm) = 0;
+  virtual void OfferCoins() = 0;  ///< the coin offers
+};
+
+/// The skin shop of the home screen.
+class SkinShop {
+ public:
+  virtual ~SkinShop() = default;
+  virtual void NextSpinner() = 0;
+  virtual void PreviousSpinner() = 0;
+  virtual void BuySpinner() = 0;  ///< with coins (topped up by one video when the margin allows)
+  virtual void TrySpinner() = 0;  ///< the shown skin for one match, after a video
 };
 
 /// The game camera: which spinner to follow, and the shakes the arena asks for.

@@ -5,27 +5,29 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/match/K.h"
-#include "game/screens/UIManager.h"
+#include "game/match/MatchLinks.h"
 
 namespace sf {
 
-void Wallet::Load(SettingsStore& store) {
+void Wallet::Load(SettingsStore& store, World& world) {
   store_ = &store;
+  world_ = &world;
   coins_ = store.GetInt(K::Prefs::Coins, K::Defaults::Coins);
   if (coins_ < 0) {
     Log::Warnf("Saved \"Coins\" is {}, below zero; the wallet starts at 0", coins_);
     coins_ = 0;
   }
-  UIManager::SetCoins(coins_);
+  Show();
 }
 
 void Wallet::Add(int coins) {
   int64_t sum = static_cast<int64_t>(coins_) + coins;
   int64_t capped = std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max());
   if (capped != sum) Log::Warnf("A credit of {} coins to {} leaves the wallet at {}", coins, coins_, capped);
-  UIManager::AddCoins(coins_, coins);
+  if (auto* screens = world_ ? world_->Find<SpawnerScreens>() : nullptr) screens->CountUpWallet(coins_, coins);
   coins_ = static_cast<int>(capped);
   Save();
 }
@@ -36,8 +38,12 @@ void Wallet::Empty() { SetAndShow(0); }
 
 void Wallet::SetAndShow(int coins) {
   coins_ = coins;
-  UIManager::SetCoins(coins_);
+  Show();
   Save();
+}
+
+void Wallet::Show() const {
+  if (auto* screens = world_ ? world_->Find<SpawnerScreens>() : nullptr) screens->ShowWallet(coins_);
 }
 
 void Wallet::Save() {

@@ -9,11 +9,13 @@
 namespace sf {
 
 class SettingsStore;
+class World;
 
 class Wallet {
  public:
-  /// Reads the saved balance and shows it; a negative saved balance counts as 0 (with a warning).
-  void Load(SettingsStore& store);
+  /// Reads the saved balance and shows it on the world's coin counter (SpawnerScreens); a
+  /// negative saved balance counts as 0 (with a warning).
+  void Load(SettingsStore& store, World& world);
   int Coins() const { return coins_; }
 
   /// Credits `coins`: the counter animates from the old balance, the new one is saved.
@@ -26,7 +28,9 @@ class Wallet {
  private:
   void SetAndShow(int coins);
   void Save();
+  void Show() const;
   SettingsStore* store_ = nullptr;
+  World* world_ = nullptr;
   int coins_ = 0;
 };
 

@@ -10,10 +10,10 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/match/SteeringDrags.h"
 #include "game/screens/FadeStep.h"
 

@@ -9,9 +9,9 @@
 #include "engine/ui/UiFormat.h"
 #include "engine/ui/UiText.h"
 #include "game/combat/Blinker.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/screens/ScreenElements.h"
 #include "game/screens/UIManager.h"
 

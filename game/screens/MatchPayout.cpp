@@ -6,9 +6,9 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/match/SavedNumbers.h"
 
 namespace sf {

@@ -29,11 +29,13 @@ Node* Open(const Handle<Node>& panel) {
 void Popup::Awake() {
   instance = Handle<Popup>(this);
   GetWorld().Provide<ConsentDialog>(*this, static_cast<ConsentDialog*>(this));
+  GetWorld().Provide<ShopDialogs>(*this, static_cast<ShopDialogs*>(this));
 }
 
 void Popup::OnDestroy() {
   Hide();
   GetWorld().Withdraw<ConsentDialog>(*this);
+  GetWorld().Withdraw<ShopDialogs>(*this);
   if (instance.Get() == this) instance.Reset();
 }
 

@@ -20,8 +20,8 @@
 // A tap on the background closes every panel and answers nothing: a question
 // closed that way runs nothing, and the consent dialog closed that way saves
 // nothing, so it is asked again at the next start of the game scene. The
-// popup is the game's consent dialog (ConsentDialog), provided to the world
-// while it lives.
+// popup is the game's consent dialog (ConsentDialog) and the skin shop's
+// dialogs (ShopDialogs), provided to the world while it lives.
 #pragma once
 
 #include <functional>
@@ -36,7 +36,7 @@ namespace sf {
 
 class RectTransform;
 
-class Popup final : public Behaviour, public ConsentDialog {
+class Popup final : public Behaviour, public ConsentDialog, public ShopDialogs {
  public:
   /// The live instance, or nullptr.
   static Popup* Instance() { return instance.Get(); }
@@ -77,6 +77,12 @@ class Popup final : public Behaviour, public ConsentDialog {
 
   // ConsentDialog
   void AskConsent(std::function<void(bool)> onAnswer) override { OpenConsent(std::move(onAnswer)); }
+  // ShopDialogs
+  void AskToConfirm(const std::string& text, const std::string& confirmText, const std::string& cancelText,
+                    std::function<void()> onConfirm) override {
+    Show(text, confirmText, cancelText, std::move(onConfirm));
+  }
+  void OfferCoins() override { Coins(); }
 
   void Awake() override;
   void OnDestroy() override;

@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/screens/FadeStep.h"
 
 namespace sf {

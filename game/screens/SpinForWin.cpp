@@ -13,9 +13,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/screens/ScreenLinks.h"
 #include "game/screens/SpinForWinManager.h"
 

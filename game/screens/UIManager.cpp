@@ -9,10 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/ExecutionOrder.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/screens/ScreenLinks.h"
 
 namespace sf {

@@ -14,7 +14,6 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
 #include "game/match/MatchLinks.h"
-#include "game/screens/ScreenLinks.h"
 
 namespace sf {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/combat/EnemyScript.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
-#include "game/match/PlayersSpawner.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedRemoteConfig.h"
 

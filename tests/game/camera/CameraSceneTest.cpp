@@ -7,8 +7,8 @@
 #include "engine/render/WaterSurface.h"
 #include "game/camera/CameraControl.h"
 #include "game/camera/SpinnerCam.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
-#include "game/match/PlayersSpawner.h"
 #include "tests/support/ArenaFixture.h"
 
 namespace sf::test {

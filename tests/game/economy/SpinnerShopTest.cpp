@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/UiText.h"
 #include "game/combat/PlayerScript.h"
+#include "game/screens/Popup.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace sf {
@@ -111,6 +113,33 @@ TEST_F(Shopping, AShortfallBeyondTheMarginOpensTheCoinOffers) {
   EXPECT_EQ(Count("buy_spinner_no_coins"), 1);
   EXPECT_TRUE(popups.empty());
   EXPECT_EQ(SavedCoins(), 100);
+}
+
+// Without the fixture's stand-ins the shop opens the game's own popups, which it finds in the world.
+TEST_F(Shopping, TheShopOpensTheScenesPopupsForItsQuestionAndItsCoinOffers) {
+  BootWith(100);
+  LetVideoLoad();
+  Shop().showPopup = nullptr;
+  Shop().openCoinOffers = nullptr;
+  ASSERT_NE(Popup::Instance(), nullptr);
+
+  FlipTo(2);
+  Spawner().BuySpinner();
+  EXPECT_NE(Popup::Instance()->CurrentCoinOffers(), nullptr) << "100 + 500 does not reach 1,000";
+  EXPECT_EQ(Count("buy_spinner_no_coins"), 1);
+
+  Popup::HidePopups();
+  game.Step();
+  Spawner().AddCoins(400);
+  Spawner().BuySpinner();
+  Node* question = Popup::Instance()->CurrentPanel();
+  ASSERT_NE(question, nullptr) << "500 + 500 reach 1,000 with a video";
+  EXPECT_EQ(Popup::Instance()->CurrentCoinOffers(), nullptr);
+  const UiText* text = question->GetBehaviourInChildren<UiText>(true);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, SpinnerCollection::KeepSpinnerOffer(500));
+  EXPECT_EQ(Count("buy_spinner_coins_ad_popup"), 1);
+  EXPECT_EQ(SavedCoins(), 500);
 }
 
 struct ReachCase {

@@ -6,7 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/match/Joystick.h"
+#include "game/combat/Joystick.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/UiPress.h"
 #include "tests/engine/core/Near.h"

@@ -9,8 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/MemorySettingsStore.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/match/SavedNumbers.h"
 #include "tests/support/MatchFixture.h"
 

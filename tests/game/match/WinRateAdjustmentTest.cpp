@@ -1,7 +1,7 @@
 // The win-rate difficulty adjustment of the player's spinner.
 #include <gtest/gtest.h>
 
-#include "game/match/WinRateAdjustment.h"
+#include "game/combat/WinRateAdjustment.h"
 
 namespace sf {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "game/match/SpinnerCollection.h"
+#include "game/combat/SpinnerCollection.h"
 #include "tests/game/offers/OffersFixture.h"
 
 namespace sf::test {

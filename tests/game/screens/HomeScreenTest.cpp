@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "game/combat/Blinker.h"
-#include "game/match/Joystick.h"
+#include "game/combat/Joystick.h"
 #include "game/match/Sound.h"
 #include "game/match/UiPress.h"
 #include "tests/game/screens/ScreensFixture.h"

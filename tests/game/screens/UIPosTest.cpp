@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/screens/ScreenWidgets.h"
-#include "game/match/UIPos.h"
+#include "game/screens/UIPos.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace sf::test {

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRaycaster.h"
-#include "game/scenes/LobbyConnection.h"
+#include "game/screens/LobbyConnection.h"
 #include "tests/game/screens2/ScreensScene.h"
 
 namespace sf::test {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/combat/PlayersSpawner.h"
 #include "game/match/K.h"
-#include "game/match/PlayersSpawner.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/LocalRemoteConfig.h"

@@ -1,4 +1,4 @@
-#include "game/match/SpinnerCollection.h"
+#include "game/combat/SpinnerCollection.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,9 +13,6 @@
 #include "game/match/MatchLinks.h"
 #include "game/match/SavedNumbers.h"
 #include "game/match/Wallet.h"
-#include "game/screens/Popup.h"
-#include "game/screens/ScreenLinks.h"
-#include "game/screens/UIManager.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/RemoteJson.h"
 #include "game/services/RemoteReads.h"
@@ -25,6 +22,10 @@ namespace sf {
 namespace {
 constexpr const char* kWatchAd = "Watch Ad";
 constexpr const char* kCancel = "Cancel";
+
+void HideSkinPrice(World& world) {
+  if (auto* screens = world.Find<SpawnerScreens>()) screens->HideSkinPrice();
+}
 }  // namespace
 
 std::string SpinnerCollection::KeepSpinnerOffer(int coins) {
@@ -100,7 +101,7 @@ int SpinnerCollection::Margin(int skin) const {
 void SpinnerCollection::Select() {
   if (PlayerScript* script = Player()) script->ChangeGfx(spawnedSpinner);
   if (Owns(spawnedSpinner)) {
-    UIManager::HideSpinnerPurchaseButtons();
+    HideSkinPrice(GetWorld());
     Prefs(GetWorld()).SetInt(K::Prefs::SpinnerGFX, spawnedSpinner);
     return;
   }
@@ -109,11 +110,11 @@ void SpinnerCollection::Select() {
   auto* videos = GetWorld().Find<VideoReadiness>();
   bool videoReady = videos && videos->IsVideoReady();
   int64_t reach = static_cast<int64_t>(coins) + (videoReady ? Margin(spawnedSpinner) : 0);
-  UIManager::ShowSpinnerPurchaseButtons(price, coins, reach >= price);
+  if (auto* screens = GetWorld().Find<SpawnerScreens>()) screens->ShowSkinPrice(price, coins, reach >= price);
 }
 
 void SpinnerCollection::Next() {
-  UIManager::StopArrowBlinker();
+  if (auto* screens = GetWorld().Find<SpawnerScreens>()) screens->StopSkinArrowHint();
   if (!player_ || spinnerPrices.empty()) return;
   spawnedSpinner = spawnedSpinner + 1 >= SkinCount() ? 0 : spawnedSpinner + 1;
   Send(K::Analytics::shop_button);
@@ -161,8 +162,14 @@ void SpinnerCollection::Buy() {
     Handle<Behaviour> owner = owner_;
     QuestionPopup ask = showPopup;
     if (!ask)
-      ask = [](const std::string& text, const std::string& confirm, const std::string& cancel,
-               std::function<void()> onConfirm) { Popup::Show(text, confirm, cancel, std::move(onConfirm)); };
+      ask = [world = world_](const std::string& text, const std::string& confirm, const std::string& cancel,
+                             std::function<void()> onConfirm) {
+        if (auto* dialogs = world->Find<ShopDialogs>()) {
+          dialogs->AskToConfirm(text, confirm, cancel, std::move(onConfirm));
+        } else {
+          Log::Debugf("Skin shop: no popups in this scene for the question '{}'", text);
+        }
+      };
     ask(KeepSpinnerOffer(coins), kWatchAd, kCancel, [this, owner] {
       if (!owner) return;
       auto* videos = GetWorld().Find<RewardedVideos>();
@@ -178,8 +185,10 @@ void SpinnerCollection::Buy() {
   }
   if (openCoinOffers) {
     openCoinOffers();
+  } else if (auto* dialogs = GetWorld().Find<ShopDialogs>()) {
+    dialogs->OfferCoins();
   } else {
-    Popup::Coins();
+    Log::Debug("Skin shop: no popups in this scene for the coin offers");
   }
   Send(K::Analytics::buy_spinner_no_coins);
 }
@@ -187,7 +196,7 @@ void SpinnerCollection::Buy() {
 void SpinnerCollection::BuyNoLimit() {
   if (!Owns(spawnedSpinner)) purchasedSpinners.push_back(spawnedSpinner);
   SaveOwned();
-  UIManager::HideSpinnerPurchaseButtons();
+  HideSkinPrice(GetWorld());
   SettingsStore& prefs = Prefs(GetWorld());
   prefs.SetInt(K::Prefs::SpinnerGFX, spawnedSpinner);
   int owned = static_cast<int>(purchasedSpinners.size());
@@ -211,7 +220,7 @@ void SpinnerCollection::Try() {
   World* world = world_;
   videos->ShowVideo([owner, world](bool rewarded) {
     if (!owner || !rewarded) return;
-    UIManager::HideSpinnerPurchaseButtons();
+    HideSkinPrice(*world);
     LogEvent(*world, K::Analytics::Try_spinner_skin_RV);
   });
 }

@@ -1,4 +1,4 @@
-#include "game/match/UIPos.h"
+#include "game/screens/UIPos.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"

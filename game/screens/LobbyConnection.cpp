@@ -1,4 +1,4 @@
-#include "game/scenes/LobbyConnection.h"
+#include "game/screens/LobbyConnection.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

@@ -19,13 +19,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/SpinnerCollection.h"
 #include "game/match/ArenaLayout.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/SpinnerCollection.h"
 #include "game/match/SpinnerPalettes.h"
 #include "game/match/Wallet.h"
-#include "game/screens/ScreenLinks.h"
 #include "game/services/Controllers.h"
 
 namespace sf {

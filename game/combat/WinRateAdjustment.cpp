@@ -1,4 +1,4 @@
-#include "game/match/WinRateAdjustment.h"
+#include "game/combat/WinRateAdjustment.h"
 
 #include <cmath>
 

@@ -31,7 +31,7 @@ class SpinnerCollection {
   using QuestionPopup = std::function<void(const std::string& text, const std::string& confirmText,
                                            const std::string& cancelText, std::function<void()> onConfirm)>;
 
-  // Where the offers open; unset, the game's Popup shows them (Popup::Show, Popup::Coins).
+  // Where the offers open; unset, the world's ShopDialogs (the game's popups) show them.
   QuestionPopup showPopup;
   /// Opens the coin offers.
   std::function<void()> openCoinOffers;

@@ -1,4 +1,4 @@
-#include "game/match/Joystick.h"
+#include "game/combat/Joystick.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

@@ -1,4 +1,4 @@
-#include "game/match/PlayersSpawner.h"
+#include "game/combat/PlayersSpawner.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -121,7 +121,7 @@ void PlayersSpawner::Awake() {
   SettingsStore& prefs = Prefs(GetWorld());
   collection.Attach(*this, wallet);
   collection.LoadOwned();
-  wallet.Load(prefs);
+  wallet.Load(prefs, GetWorld());
 
   missionId = ReadSaved(prefs, Saved::MissionId);
   repetitveCount = missionId / (static_cast<int>(platforms.size()) + 1);
