@@ -10,6 +10,7 @@
 #include "engine/app/App.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/combat/SpinnerScript.h"
 #include "game/match/PlayersSpawner.h"
 #include "game/screens/UIManager.h"
@@ -28,10 +29,10 @@ GameManager& RequireGameManager() {
 
 void RegisterMatchCommands(AutomationConsole& console, App& app) {
   console.AddStateField("state", [] { return Json(std::string(GameStateName(GameManager::GetGameState()))); });
-  console.AddStateField("mission", [&app] { return Json(app.Store().GetInt(K::Prefs::MissionId, K::Defaults::MissionId)); });
-  console.AddStateField("coins", [&app] { return Json(app.Store().GetInt(K::Prefs::Coins, K::Defaults::Coins)); });
-  console.AddStateField("winStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::WinStreak, K::Defaults::Zero)); });
-  console.AddStateField("loseStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::LoseStreak, K::Defaults::Zero)); });
+  console.AddStateField("mission", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::MissionId)); });
+  console.AddStateField("coins", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::Coins)); });
+  console.AddStateField("winStreak", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::WinStreak)); });
+  console.AddStateField("loseStreak", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::LoseStreak)); });
 
   auto spawnerField = [](auto read) {
     return [read] {

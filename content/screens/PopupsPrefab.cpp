@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content/assets/TextAssets.h"
 #include "content/screens/Avatars.h"
 #include "content/screens/PanelsLayout.h"
@@ -26,6 +24,7 @@
 #include "game/scenes/LobbyConnection.h"
 #include "game/screens/ButtonPressed.h"
 #include "game/match/PlayerNameMarkup.h"
+#include "game/match/StringList.h"
 #include "game/screens/Popup.h"
 #include "game/screens/WinStreak.h"
 
@@ -292,11 +291,8 @@ constexpr float kNameSize = 38;
 
 /// `count` different bot names in random order (fewer when the list is shorter).
 std::vector<std::string> LobbyNames(Random& random, int count) {
-  std::vector<std::string> pool;
-  nlohmann::json names = nlohmann::json::parse(PlayerNamesText(), nullptr, false);
-  if (names.is_array())
-    for (const auto& n : names)
-      if (n.is_string()) pool.push_back(n.get<std::string>());
+  std::optional<StringList> names = ReadStringList(PlayerNamesText());
+  std::vector<std::string> pool = names ? std::move(names->strings) : std::vector<std::string>{};
   if (pool.empty()) Log::Warn("Lobby: the bot names are not a list of texts; the rows show no names");
   std::vector<std::string> picked;
   while (static_cast<int>(picked.size()) < count && !pool.empty()) {

@@ -14,6 +14,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/SavedNumbers.h"
+#include "game/match/StringList.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/RemoteJson.h"
@@ -28,15 +29,12 @@ constexpr float kPlatformThickness = 2.4f;
 const Vec3 kPlatformPosition{0, -2, 0};
 
 std::vector<std::string> ParseStringList(const std::string& json, const char* what) {
-  std::vector<std::string> out;
-  nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-  if (!parsed.is_array()) {
+  std::optional<StringList> list = ReadStringList(json);
+  if (!list) {
     Log::Errorf("{} is not a JSON list", what);
-    return out;
+    return {};
   }
-  for (const auto& item : parsed)
-    if (item.is_string()) out.push_back(item.get<std::string>());
-  return out;
+  return std::move(list->strings);
 }
 
 std::vector<std::vector<std::string>> ParseStringLists(const std::string& json, const char* what) {
@@ -47,11 +45,8 @@ std::vector<std::vector<std::string>> ParseStringLists(const std::string& json, 
     return out;
   }
   for (const auto& entry : parsed) {
-    std::vector<std::string> list;
-    if (entry.is_array())
-      for (const auto& item : entry)
-        if (item.is_string()) list.push_back(item.get<std::string>());
-    out.push_back(std::move(list));
+    std::optional<StringList> list = StringListOf(entry);
+    out.push_back(list ? std::move(list->strings) : std::vector<std::string>{});
   }
   return out;
 }
@@ -123,7 +118,7 @@ void PlayersSpawner::Awake() {
   collection.LoadOwned();
   wallet.Load(prefs);
 
-  missionId = ReadSaved(prefs, Saved::MissionId);
+  missionId = ReadSaved(prefs, K::Prefs::MissionId);
   repetitveCount = missionId / (static_cast<int>(platforms.size()) + 1);
   if (!platformColorSets.empty())
     platformColors = platformColorSets[static_cast<size_t>(repetitveCount) % platformColorSets.size()];
@@ -182,7 +177,7 @@ void PlayersSpawner::Start() {
 
   SettingsStore& prefs = Prefs(GetWorld());
   collection.LoadSelected();
-  currentPlatform = WrapIndex(prefs.GetInt(K::Prefs::Platform, K::Defaults::Platform), platforms.size(),
+  currentPlatform = WrapIndex(ReadSaved(prefs, K::Prefs::Platform), platforms.size(),
                               "Saved platform");
   GameManager::AddOnGameStateListener(this, &PlayersSpawner::GameStateChanged);
   if (Controllers* c = Console::GetControllers()) {
@@ -210,7 +205,7 @@ void PlayersSpawner::Spawn(const Controllers& c) {
     return;
   }
   World& world = GetWorld();
-  int colorIndex = Prefs(world).GetInt(K::Prefs::PlatformColor, K::Defaults::PlatformColor);
+  int colorIndex = ReadSaved(Prefs(world), K::Prefs::PlatformColor);
   Log::Debugf("Platform Color Index: {}", colorIndex);
   colorIndex = WrapIndex(colorIndex, platformColors.size(), "Saved platform colour");
 
@@ -456,7 +451,7 @@ Node* PlayersSpawner::GetRandomPoint(RandomPoint* rp) {
 void PlayersSpawner::SkipLevel() {
   auto* s = Instance();
   if (!s) return;
-  s->currentPlatform = WrapIndex(Prefs(s->GetWorld()).GetInt(K::Prefs::Platform, K::Defaults::Platform),
+  s->currentPlatform = WrapIndex(ReadSaved(Prefs(s->GetWorld()), K::Prefs::Platform),
                                  s->platforms.size(), "Saved platform");
   s->AdvanceMission();
 }
