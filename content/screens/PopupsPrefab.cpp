@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/assets/TextAssets.h"
+#include "content/GameSceneLists.h"
 #include "content/screens/Avatars.h"
 #include "content/screens/PanelsLayout.h"
 #include "content/sprites/Raster.h"
@@ -24,7 +24,6 @@
 #include "game/scenes/LobbyConnection.h"
 #include "game/screens/ButtonPressed.h"
 #include "game/match/PlayerNameMarkup.h"
-#include "game/match/StringList.h"
 #include "game/screens/Popup.h"
 #include "game/screens/WinStreak.h"
 
@@ -291,8 +290,7 @@ constexpr float kNameSize = 38;
 
 /// `count` different bot names in random order (fewer when the list is shorter).
 std::vector<std::string> LobbyNames(Random& random, int count) {
-  std::optional<StringList> names = ReadStringList(PlayerNamesText());
-  std::vector<std::string> pool = names ? std::move(names->strings) : std::vector<std::string>{};
+  std::vector<std::string> pool = PlayerNames();
   if (pool.empty()) Log::Warn("Lobby: the bot names are not a list of texts; the rows show no names");
   std::vector<std::string> picked;
   while (static_cast<int>(picked.size()) < count && !pool.empty()) {

@@ -5,13 +5,10 @@
 #include "game/combat/HurdleTimer.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/StringList.h"
 
 namespace sf {
 
 void Hurdle01::Start() {
-  std::optional<StringList> colors = ReadStringList(hurdleColorsText);
-  hurdleColors = colors ? std::move(colors->strings) : std::vector<std::string>{};
   if (hurdleColors.empty()) {
     Log::Warn("Hazard colours are not a list of colour strings; the hazard keeps its model colour");
   } else {

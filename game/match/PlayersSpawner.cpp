@@ -14,7 +14,6 @@
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/SavedNumbers.h"
-#include "game/match/StringList.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/RemoteJson.h"
@@ -27,29 +26,6 @@ constexpr float kFirstBotDelay = 0.5f;
 constexpr float kBotInterval = 0.13f;
 constexpr float kPlatformThickness = 2.4f;
 const Vec3 kPlatformPosition{0, -2, 0};
-
-std::vector<std::string> ParseStringList(const std::string& json, const char* what) {
-  std::optional<StringList> list = ReadStringList(json);
-  if (!list) {
-    Log::Errorf("{} is not a JSON list", what);
-    return {};
-  }
-  return std::move(list->strings);
-}
-
-std::vector<std::vector<std::string>> ParseStringLists(const std::string& json, const char* what) {
-  std::vector<std::vector<std::string>> out;
-  nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-  if (!parsed.is_array()) {
-    Log::Errorf("{} is not a JSON list of lists", what);
-    return out;
-  }
-  for (const auto& entry : parsed) {
-    std::optional<StringList> list = StringListOf(entry);
-    out.push_back(list ? std::move(list->strings) : std::vector<std::string>{});
-  }
-  return out;
-}
 
 /// "#" + the colour string as an HTML colour; white (and a log line) when it does not parse.
 Color HtmlColor(const std::string& text) {
@@ -106,11 +82,8 @@ void PlayersSpawner::Awake() {
   GetWorld().Provide<ArenaLayout>(*this, static_cast<ArenaLayout*>(this));
   FBAnalytics::AddOnDataFetch(this, &PlayersSpawner::InitRemote);
 
-  names = ParseStringList(playerNamesText, "The bot names asset");
-  spinnerColors = SpinnerPalettes::Parse(spinnerColorsText);
-  spinnerColorsPlayer = SpinnerPalettes::Parse(spinnerColorsText);
-  platformColorSets = ParseStringLists(platformColorsText, "The platform colours asset");
-  waterColors = ParseStringList(waterColorsText, "The water colours asset");
+  // The player draws from a copy of the bots' palette pool that never shrinks.
+  spinnerColorsPlayer = spinnerColors;
 
   // The wallet and the owned skins.
   SettingsStore& prefs = Prefs(GetWorld());
