@@ -52,12 +52,14 @@ const std::vector<std::vector<std::string>>& PlatformColorSets() {
 }
 
 const std::vector<std::string>& WaterColors() {
-  static const std::vector<std::string> colors = ParseStringList(WaterColorsText(), "The water colours asset");
+  static const std::vector<std::string> colors =
+      ParseStringList(WaterColorsText(), "The water colours asset");
   return colors;
 }
 
 const std::vector<std::string>& HurdleColors() {
-  static const std::vector<std::string> colors = ReadStringList(HurdleColorsText()).value_or(StringList{}).strings;
+  static const std::vector<std::string> colors =
+      ReadStringList(HurdleColorsText()).value_or(StringList{}).strings;
   return colors;
 }
 

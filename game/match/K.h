@@ -29,7 +29,7 @@ struct K {
     static constexpr SavedInt SessionCount{"SessionCount", 1, 1, INT_MAX};
     static constexpr SavedText PurchsedSpinners{"PurchasedSpinners", "[\"0\", \"1\"]"};  // JSON list
     static constexpr SavedInt Coins{"Coins", 500, 0, INT_MAX};
-    static constexpr SavedText Wins{"Wins", "[]"};  // JSON list
+    static constexpr SavedText Wins{"Wins", "[]"};                     // JSON list
     static constexpr SavedText SpinForWinTime{"SpinForWinTime", "0"};  // decimal int64
     static constexpr SavedInt WinStreak{"WinStreak", 0, 0, INT_MAX};
     static constexpr SavedInt HighestWinStreak{"HighestWinStreak", 0, 0, INT_MAX};
@@ -42,12 +42,14 @@ struct K {
     static constexpr SavedText CoinsAdSeenTime{"CoinsAdSeenTime", "0"};
     static constexpr SavedInt MissionId{"MissionId", 1, 1, INT_MAX};
     static constexpr SavedInt TapToChangeShown{"TapToChangeShown", 0};
-    static constexpr SavedInt gdpr{"GDPR", -1};  // 1/0, -1 when unanswered
+    static constexpr SavedInt gdpr{"GDPR", -1};             // 1/0, -1 when unanswered
     static constexpr SavedInt DragLearnt{"DragLearnt", 0};  // 1 once the player has steered by dragging
 
     /// "CoinsAdSeen" followed by the pack's coin amount: the counter is keyed by amount.
     static std::string CoinsAdSeenFor(int packAmount) { return CoinsAdSeen.key + std::to_string(packAmount); }
-    static std::string CoinsAdSeenTimeFor(int packAmount) { return CoinsAdSeenTime.key + std::to_string(packAmount); }
+    static std::string CoinsAdSeenTimeFor(int packAmount) {
+      return CoinsAdSeenTime.key + std::to_string(packAmount);
+    }
   };
 
   struct Tag {

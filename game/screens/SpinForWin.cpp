@@ -28,8 +28,8 @@ constexpr const char* kCoinsSuffix = Prize::kCoinsSuffix;
 }  // namespace
 
 const std::array<Prize, 11> SpinForWin::prizesList{
-    Prize::OfCoins(100),  Prize::OfCoins(100),  Prize::OfCoins(200),  Prize::OfCoins(200),
-    Prize::OfCoins(500),  Prize::OfCoins(500),  Prize::OfCoins(500),  Prize::OfCoins(1000),
+    Prize::OfCoins(100),  Prize::OfCoins(100),   Prize::OfCoins(200), Prize::OfCoins(200),
+    Prize::OfCoins(500),  Prize::OfCoins(500),   Prize::OfCoins(500), Prize::OfCoins(1000),
     Prize::OfCoins(1000), Prize::OfCoins(10000), Prize::Spinner()};
 
 // --- the rules of the wheel ------------------------------------------------------------------

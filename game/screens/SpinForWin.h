@@ -72,7 +72,7 @@ class SpinForWin final : public Behaviour {
   static const std::array<Prize, 11> prizesList;
 
   // State of one showing
-  std::vector<Prize> tempPrizeList;          ///< what is left of the list after the deal
+  std::vector<Prize> tempPrizeList;              ///< what is left of the list after the deal
   std::array<Prize, kSegments> segmentPrizes{};  ///< segment i pays segmentPrizes[i]
   std::optional<Prize> wonPrize;
   std::string rewardPrize;  ///< the won coin amount as its label writes it; empty for no coins
