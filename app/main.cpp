@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/scenes/TransitionSettingsReader.h"
 #include "game/services/SimulatedAdNetwork.h"
 
@@ -118,8 +119,8 @@ int RunHeadless(sf::App& app, int frames) {
   for (int i = 0; i < frames && !app.QuitRequested(); ++i) app.Step();
   sf::AutomationConsole::Json summary;
   summary["state"] = std::string(sf::GameStateName(sf::GameManager::GetGameState()));
-  summary["mission"] = app.Store().GetInt(sf::K::Prefs::MissionId, sf::K::Defaults::MissionId);
-  summary["coins"] = app.Store().GetInt(sf::K::Prefs::Coins, sf::K::Defaults::Coins);
+  summary["mission"] = sf::ReadSaved(app.Store(), sf::K::Prefs::MissionId);
+  summary["coins"] = sf::ReadSaved(app.Store(), sf::K::Prefs::Coins);
   summary["frames"] = app.GetWorld().GetClock().FrameCount();
   std::cout << summary.dump() << std::endl;
   return 0;

@@ -6,13 +6,15 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "${TARGET}: --gtest_list_tests failed (${result}):\n${listed}${errors}")
 endif()
 
+# The parameters' comments go before the text is made a list: one holding an unmatched "["
+# would make CMake read every later line as part of it, and those suites would never run.
+string(REGEX REPLACE " *#[^\n]*" "" listed "${listed}")
 string(REPLACE ";" "\\;" listed "${listed}")
 string(REPLACE "\n" ";" lines "${listed}")
 set(suites "")
 set(suite "")
 set(tests "")
 foreach(line IN LISTS lines)
-  string(REGEX REPLACE " *#.*$" "" line "${line}")  # the parameters' comments
   if(line STREQUAL "")
     continue()
   endif()

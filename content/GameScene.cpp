@@ -1,7 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/arena/PlatformShapes.h"
-#include "content/assets/TextAssets.h"
+#include "content/GameSceneLists.h"
 #include "content/prefabs/ArenaPrefabs.h"
 #include "content/prefabs/CameraRigPrefab.h"
 #include "content/prefabs/KillFeedPrefab.h"
@@ -103,10 +103,10 @@ void BuildGameScene(Scene& scene) {
   camera.water = &water.GetNode().AddBehaviour<WaterSurface>();
   auto& spawner = world.CreateNode("PlayersSpawner").AddBehaviour<PlayersSpawner>();
   spawner.collection.openCoinOffers = [] { Popup::Coins(); };
-  spawner.playerNamesText = std::string(PlayerNamesText());
-  spawner.spinnerColorsText = std::string(SpinnerColorsText());
-  spawner.platformColorsText = std::string(PlatformColorsText());
-  spawner.waterColorsText = std::string(WaterColorsText());
+  spawner.names = PlayerNames();
+  spawner.spinnerColors = SpinnerColors();
+  spawner.platformColorSets = PlatformColorSets();
+  spawner.waterColors = WaterColors();
   for (size_t i = 0; i < PlatformShapeCount(); ++i) spawner.platforms.push_back(MakePlatformPrefab(i));
   spawner.playerPrefab = MakePlayerPrefab();
   spawner.enemyPrefab = MakeEnemyPrefab();

@@ -12,6 +12,7 @@
 #include "game/combat/SpinnerScript.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/screens/UIManager.h"
 
 namespace sf {
@@ -28,10 +29,10 @@ GameManager& RequireGameManager() {
 
 void RegisterMatchCommands(AutomationConsole& console, App& app) {
   console.AddStateField("state", [] { return Json(std::string(GameStateName(GameManager::GetGameState()))); });
-  console.AddStateField("mission", [&app] { return Json(app.Store().GetInt(K::Prefs::MissionId, K::Defaults::MissionId)); });
-  console.AddStateField("coins", [&app] { return Json(app.Store().GetInt(K::Prefs::Coins, K::Defaults::Coins)); });
-  console.AddStateField("winStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::WinStreak, K::Defaults::Zero)); });
-  console.AddStateField("loseStreak", [&app] { return Json(app.Store().GetInt(K::Prefs::LoseStreak, K::Defaults::Zero)); });
+  console.AddStateField("mission", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::MissionId)); });
+  console.AddStateField("coins", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::Coins)); });
+  console.AddStateField("winStreak", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::WinStreak)); });
+  console.AddStateField("loseStreak", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::LoseStreak)); });
 
   auto spawnerField = [](auto read) {
     return [read] {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/assets/TextAssets.h"
+#include "content/GameSceneLists.h"
 #include "content/meshes/CrownMesh.h"
 #include "content/meshes/DecorMeshes.h"
 #include "content/meshes/HazardMeshes.h"
@@ -174,7 +174,7 @@ Prefab Hurdle(const char* name, Mesh mesh, float radius, bool rotate) {
                   auto& hurdle = root.AddBehaviour<Hurdle01>();
                   hurdle.rend = &renderer;
                   hurdle.rotate = rotate;
-                  hurdle.hurdleColorsText = std::string(HurdleColorsText());
+                  hurdle.hurdleColors = HurdleColors();
                   hurdle.hurdleCounterPrefab = CounterDisplay(counterHeight);
                   hurdle.explodingRadiusPrefab = Blast();
                   hurdle.explosionEffectPrefab = effects::Explosion(kHazardBlastSize);

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "content/assets/TextAssets.h"
+#include "content/GameSceneLists.h"
 #include "content/screens/Avatars.h"
 #include "content/screens/PanelsLayout.h"
 #include "content/sprites/Raster.h"
@@ -292,11 +290,7 @@ constexpr float kNameSize = 38;
 
 /// `count` different bot names in random order (fewer when the list is shorter).
 std::vector<std::string> LobbyNames(Random& random, int count) {
-  std::vector<std::string> pool;
-  nlohmann::json names = nlohmann::json::parse(PlayerNamesText(), nullptr, false);
-  if (names.is_array())
-    for (const auto& n : names)
-      if (n.is_string()) pool.push_back(n.get<std::string>());
+  std::vector<std::string> pool = PlayerNames();
   if (pool.empty()) Log::Warn("Lobby: the bot names are not a list of texts; the rows show no names");
   std::vector<std::string> picked;
   while (static_cast<int>(picked.size()) < count && !pool.empty()) {

@@ -304,7 +304,7 @@ void CameraControl::StopIntro() {
 }
 
 bool CameraControl::IsFirstMission() const {
-  return ReadSaved(Prefs(GetWorld()), Saved::MissionId) == 1;
+  return ReadSaved(Prefs(GetWorld()), K::Prefs::MissionId) == 1;
 }
 
 void CameraControl::LookStraightDown() {

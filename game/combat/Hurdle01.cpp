@@ -1,7 +1,5 @@
 #include "game/combat/Hurdle01.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
 #include "game/combat/HurdleTimer.h"
@@ -11,11 +9,6 @@
 namespace sf {
 
 void Hurdle01::Start() {
-  nlohmann::json parsed = nlohmann::json::parse(hurdleColorsText, nullptr, false);
-  hurdleColors.clear();
-  if (parsed.is_array())
-    for (auto& c : parsed)
-      if (c.is_string()) hurdleColors.push_back(c.get<std::string>());
   if (hurdleColors.empty()) {
     Log::Warn("Hazard colours are not a list of colour strings; the hazard keeps its model colour");
   } else {

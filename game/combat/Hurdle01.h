@@ -28,7 +28,6 @@ class Hurdle01 final : public Behaviour, public CollisionHandler {
   Handle<MeshRenderer> rend;
   Prefab explodingRadiusPrefab;
   Prefab explosionEffectPrefab;
-  std::string hurdleColorsText;
   Prefab hurdleCounterPrefab;  ///< no builder: no display
   bool rotate = false;
   std::vector<std::string> hurdleColors;

@@ -4,15 +4,16 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/combat/KillFeed.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
 
 namespace sf {
 
 std::string KillReport::PlayerName(World& world) {
-  std::string name = Prefs(world).GetString(K::Prefs::Name, K::Defaults::Name);
+  std::string name = ReadSaved(Prefs(world), K::Prefs::Name);
   if (name.find_first_not_of(" \t\r\n") == std::string::npos) {
-    Log::Warnf("Saved \"{}\" is blank; the kill feed shows \"{}\"", K::Prefs::Name, K::Defaults::Name);
-    return K::Defaults::Name;
+    Log::Warnf("Saved \"{}\" is blank; the kill feed shows \"{}\"", K::Prefs::Name.key, K::Prefs::Name.fallback);
+    return K::Prefs::Name.fallback;
   }
   return name;
 }

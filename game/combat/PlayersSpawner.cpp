@@ -27,35 +27,6 @@ constexpr float kBotInterval = 0.13f;
 constexpr float kPlatformThickness = 2.4f;
 const Vec3 kPlatformPosition{0, -2, 0};
 
-std::vector<std::string> ParseStringList(const std::string& json, const char* what) {
-  std::vector<std::string> out;
-  nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-  if (!parsed.is_array()) {
-    Log::Errorf("{} is not a JSON list", what);
-    return out;
-  }
-  for (const auto& item : parsed)
-    if (item.is_string()) out.push_back(item.get<std::string>());
-  return out;
-}
-
-std::vector<std::vector<std::string>> ParseStringLists(const std::string& json, const char* what) {
-  std::vector<std::vector<std::string>> out;
-  nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-  if (!parsed.is_array()) {
-    Log::Errorf("{} is not a JSON list of lists", what);
-    return out;
-  }
-  for (const auto& entry : parsed) {
-    std::vector<std::string> list;
-    if (entry.is_array())
-      for (const auto& item : entry)
-        if (item.is_string()) list.push_back(item.get<std::string>());
-    out.push_back(std::move(list));
-  }
-  return out;
-}
-
 /// "#" + the colour string as an HTML colour; white (and a log line) when it does not parse.
 Color HtmlColor(const std::string& text) {
   if (auto c = Color::ParseHtml("#" + text)) return *c;
@@ -111,11 +82,8 @@ void PlayersSpawner::Awake() {
   GetWorld().Provide<ArenaLayout>(*this, static_cast<ArenaLayout*>(this));
   FBAnalytics::AddOnDataFetch(this, &PlayersSpawner::InitRemote);
 
-  names = ParseStringList(playerNamesText, "The bot names asset");
-  spinnerColors = SpinnerPalettes::Parse(spinnerColorsText);
-  spinnerColorsPlayer = SpinnerPalettes::Parse(spinnerColorsText);
-  platformColorSets = ParseStringLists(platformColorsText, "The platform colours asset");
-  waterColors = ParseStringList(waterColorsText, "The water colours asset");
+  // The player draws from a copy of the bots' palette pool that never shrinks.
+  spinnerColorsPlayer = spinnerColors;
 
   // The wallet and the owned skins.
   SettingsStore& prefs = Prefs(GetWorld());
@@ -123,7 +91,7 @@ void PlayersSpawner::Awake() {
   collection.LoadOwned();
   wallet.Load(prefs, GetWorld());
 
-  missionId = ReadSaved(prefs, Saved::MissionId);
+  missionId = ReadSaved(prefs, K::Prefs::MissionId);
   repetitveCount = missionId / (static_cast<int>(platforms.size()) + 1);
   if (!platformColorSets.empty())
     platformColors = platformColorSets[static_cast<size_t>(repetitveCount) % platformColorSets.size()];
@@ -182,7 +150,7 @@ void PlayersSpawner::Start() {
 
   SettingsStore& prefs = Prefs(GetWorld());
   collection.LoadSelected();
-  currentPlatform = WrapIndex(prefs.GetInt(K::Prefs::Platform, K::Defaults::Platform), platforms.size(),
+  currentPlatform = WrapIndex(ReadSaved(prefs, K::Prefs::Platform), platforms.size(),
                               "Saved platform");
   GameManager::AddOnGameStateListener(this, &PlayersSpawner::GameStateChanged);
   if (Controllers* c = Console::GetControllers()) {
@@ -210,7 +178,7 @@ void PlayersSpawner::Spawn(const Controllers& c) {
     return;
   }
   World& world = GetWorld();
-  int colorIndex = Prefs(world).GetInt(K::Prefs::PlatformColor, K::Defaults::PlatformColor);
+  int colorIndex = ReadSaved(Prefs(world), K::Prefs::PlatformColor);
   Log::Debugf("Platform Color Index: {}", colorIndex);
   colorIndex = WrapIndex(colorIndex, platformColors.size(), "Saved platform colour");
 
@@ -456,7 +424,7 @@ Node* PlayersSpawner::GetRandomPoint(RandomPoint* rp) {
 void PlayersSpawner::SkipLevel() {
   auto* s = Instance();
   if (!s) return;
-  s->currentPlatform = WrapIndex(Prefs(s->GetWorld()).GetInt(K::Prefs::Platform, K::Defaults::Platform),
+  s->currentPlatform = WrapIndex(ReadSaved(Prefs(s->GetWorld()), K::Prefs::Platform),
                                  s->platforms.size(), "Saved platform");
   s->AdvanceMission();
 }

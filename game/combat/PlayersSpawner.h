@@ -42,8 +42,7 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
                                                         "AU", "KR", "AR", "PL", "MX", "JP", "ZA", "AL", "IT",
                                                         "IN", "FR", "RU", "WL", "EU", "CN", "PH"};
 
-  // Scene data
-  std::string playerNamesText, spinnerColorsText, platformColorsText, waterColorsText;
+  // Scene data (with the lists below: names, platform and water colours, palettes)
   std::vector<Prefab> platforms;
   Prefab playerPrefab, enemyPrefab;
   std::vector<Prefab> hurdlePrefabs;
@@ -52,7 +51,7 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
 
   // Match state
   std::vector<int> flagPriorities;
-  std::vector<std::string> names;
+  std::vector<std::string> names;  ///< the bot nicknames
   std::vector<std::string> platformColors;  ///< of the current repetition, after start-up
   std::vector<std::vector<std::string>> platformColorSets;
   std::vector<std::string> waterColors;

@@ -51,7 +51,7 @@ void SpinnerCollection::Send(const char* eventName) const { LogEvent(GetWorld(),
 
 void SpinnerCollection::LoadOwned() {
   SettingsStore& prefs = Prefs(GetWorld());
-  if (auto owned = ParseIntTextList(prefs.GetString(K::Prefs::PurchsedSpinners, K::Defaults::PurchsedSpinners))) {
+  if (auto owned = ParseIntTextList(ReadSaved(prefs, K::Prefs::PurchsedSpinners))) {
     purchasedSpinners = *owned;
   } else {
     sf::Log::Warn("Saved \"PurchasedSpinners\" is not a list of skins; playing with skins 0 and 1 owned");
@@ -60,7 +60,7 @@ void SpinnerCollection::LoadOwned() {
 }
 
 void SpinnerCollection::LoadSelected() {
-  spawnedSpinner = Prefs(GetWorld()).GetInt(K::Prefs::SpinnerGFX, K::Defaults::SpinnerGFX);
+  spawnedSpinner = ReadSaved(Prefs(GetWorld()), K::Prefs::SpinnerGFX);
   KeepSelectionInList("Saved skin");
 }
 
@@ -201,7 +201,7 @@ void SpinnerCollection::BuyNoLimit() {
   prefs.SetInt(K::Prefs::SpinnerGFX, spawnedSpinner);
   int owned = static_cast<int>(purchasedSpinners.size());
   LogEvent(GetWorld(), K::Analytics::spinner_skin,
-           {{"level", std::to_string(ReadSaved(prefs, Saved::MissionId))},
+           {{"level", std::to_string(ReadSaved(prefs, K::Prefs::MissionId))},
             {"skins_count", std::to_string(owned)}});
   if (PlayerScript* script = Player(); script && owned == script->NumGfx()) Send(K::Analytics::Unlocked_all_skins);
 }

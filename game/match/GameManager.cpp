@@ -14,6 +14,7 @@
 #include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/Sound.h"
+#include "game/match/StringList.h"
 
 namespace sf {
 
@@ -26,19 +27,16 @@ constexpr float kResumeCountdown = 3.0f;
 
 /// The saved results history; anything unreadable gives an empty list.
 std::vector<std::string> ParseWins(const std::string& text) {
-  std::vector<std::string> out;
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (!parsed.is_array()) {
+  std::optional<StringList> list = ReadStringList(text);
+  if (!list) {
     Log::Warnf("Saved \"Wins\" is not a JSON list; starting an empty results history");
-    return out;
+    return {};
   }
-  for (const auto& item : parsed) {
-    if (!item.is_string()) {
-      Log::Warnf("Saved \"Wins\" holds a value that is not a text; starting an empty results history");
-      return {};
-    }
-    out.push_back(item.get<std::string>());
+  if (list->skippedOthers) {
+    Log::Warnf("Saved \"Wins\" holds a value that is not a text; starting an empty results history");
+    return {};
   }
+  std::vector<std::string> out = std::move(list->strings);
   if (out.size() > kMaxResults) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(kMaxResults));
   return out;
 }
@@ -77,7 +75,7 @@ void GameManager::Kills(int count) {
   if (!gm) return;
   World& world = gm->GetWorld();
   if (auto* screens = world.Find<MatchScreens>()) screens->ShowKills(count);
-  AddToSaved(Prefs(world), Saved::Kills, 1);
+  AddToSaved(Prefs(world), K::Prefs::Kills, 1);
 }
 int GameManager::CachedWinStreak() {
   auto* gm = Instance();
@@ -105,24 +103,24 @@ void GameManager::Awake() {
   SetGameState(GameState::Idle);
 
   SettingsStore& prefs = Prefs(world);
-  bool vibrate = prefs.GetInt(K::Prefs::Vibrate, K::Defaults::Switch) == 1;
+  bool vibrate = ReadSaved(prefs, K::Prefs::Vibrate) == 1;
   if (auto* haptics = world.Find<Haptics>()) haptics->SetEnabled(vibrate);
-  Sound::soundOn = prefs.GetInt(K::Prefs::Sound, K::Defaults::Switch) == 1;
-  Sound::musicOn = prefs.GetInt(K::Prefs::Music, K::Defaults::Switch) == 1;
+  Sound::soundOn = ReadSaved(prefs, K::Prefs::Sound) == 1;
+  Sound::musicOn = ReadSaved(prefs, K::Prefs::Music) == 1;
 
-  sessionCount = ReadSaved(prefs, Saved::SessionCount);
+  sessionCount = ReadSaved(prefs, K::Prefs::SessionCount);
   Log::Debugf("Session count: {}", sessionCount);
   if (sessionCount == 10) Rate();
   sessionCount = SaturatingAdd(sessionCount, 1);
   prefs.SetInt(K::Prefs::SessionCount, sessionCount);
 
-  wins = ParseWins(prefs.GetString(K::Prefs::Wins, K::Defaults::Wins));
+  wins = ParseWins(ReadSaved(prefs, K::Prefs::Wins));
 }
 
 void GameManager::Start() {
   World& world = GetWorld();
   if (auto* gameAnalytics = world.Find<GameAnalyticsService>()) gameAnalytics->Initialize();
-  if (Prefs(world).GetInt(K::Prefs::gdpr, K::Defaults::gdpr) == -1) {
+  if (ReadSaved(Prefs(world), K::Prefs::gdpr) == -1) {
     if (auto* dialog = world.Find<ConsentDialog>()) {
       World* w = &world;
       dialog->AskConsent([w](bool accepted) {
@@ -146,7 +144,7 @@ void GameManager::OnDestroy() {
 // --- the match ----------------------------------------------------------------
 
 std::string GameManager::MissionText() {
-  return std::to_string(ReadSaved(Prefs(GetWorld()), Saved::MissionId));
+  return std::to_string(ReadSaved(Prefs(GetWorld()), K::Prefs::MissionId));
 }
 
 void GameManager::Play() { StartRoutine(StartGame()); }
@@ -172,9 +170,9 @@ void GameManager::DoGameOver() {
   AddWin("0");
   LogEvent(world, K::Analytics::level_fail, {{"level", MissionText()}});
   SettingsStore& prefs = Prefs(world);
-  winStreakCache = ReadSaved(prefs, Saved::WinStreak);
+  winStreakCache = ReadSaved(prefs, K::Prefs::WinStreak);
   prefs.SetInt(K::Prefs::WinStreak, 0);
-  AddToSaved(prefs, Saved::LoseStreak, 1);
+  AddToSaved(prefs, K::Prefs::LoseStreak, 1);
 }
 
 void GameManager::DoGameWon() {
@@ -190,8 +188,8 @@ void GameManager::DoGameWon() {
   AddWin("1");
   LogEvent(world, K::Analytics::level_victory, {{"level", MissionText()}});
   SettingsStore& prefs = Prefs(world);
-  int streak = AddToSaved(prefs, Saved::WinStreak, 1);
-  int highest = ReadSaved(prefs, Saved::HighestWinStreak);
+  int streak = AddToSaved(prefs, K::Prefs::WinStreak, 1);
+  int highest = ReadSaved(prefs, K::Prefs::HighestWinStreak);
   prefs.SetInt(K::Prefs::LoseStreak, 0);
   if (highest < streak) prefs.SetInt(K::Prefs::HighestWinStreak, streak);
   SetGameState(GameState::Won);

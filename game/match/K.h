@@ -1,66 +1,55 @@
 // K: the game's shared constant tables. The keys under which saved progress
-// lives (K::Prefs), the tags that collision code compares (K::Tag), the
+// lives, with their defaults (K::Prefs), the tags that collision code compares (K::Tag), the
 // analytics event names (K::Analytics), the remote configuration key names
 // (K::RemoteConfig), the lose streak that brings the level-skip offer, and the
 // wall clock K::Time in whole UTC seconds.
 #pragma once
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "game/match/SavedKey.h"
+
 namespace sf {
 
 struct K {
-  /// Keys of the settings store. Each is always read with the default named beside it.
+  /// Keys of the settings store, each with the value an absent key reads as (and, for the
+  /// counters, the range a saved value is held to).
   struct Prefs {
-    static constexpr const char* Name = "Name";                   // string, "Player"
-    static constexpr const char* SpinnerGFX = "SpinnerGFX";       // int, 0
-    static constexpr const char* Platform = "Platform";           // int, 0
-    static constexpr const char* Vibrate = "Vibrate";             // int 1/0, 1
-    static constexpr const char* Sound = "Sound";                 // int 1/0, 1
-    static constexpr const char* Music = "Music";                 // int 1/0, 1
-    static constexpr const char* PlatformColor = "PlatformColor"; // int, 0
-    static constexpr const char* SessionCount = "SessionCount";   // int, 1
-    static constexpr const char* PurchsedSpinners = "PurchasedSpinners";  // JSON list, ["0", "1"]
-    static constexpr const char* Coins = "Coins";                 // int, 500
-    static constexpr const char* Wins = "Wins";                   // JSON list, "[]"
-    static constexpr const char* SpinForWinTime = "SpinForWinTime";  // decimal int64 string, "0"
-    static constexpr const char* WinStreak = "WinStreak";         // int, 0
-    static constexpr const char* HighestWinStreak = "HighestWinStreak";  // int, 0
-    static constexpr const char* Kills = "Kills";                 // int, 0
-    static constexpr const char* Stars = "Stars";                 // int, 0
-    static constexpr const char* LoseStreak = "LoseStreak";       // int, 0
-    static constexpr const char* CoinsAdSeen = "CoinsAdSeen";     // + pack amount; int, 0
-    static constexpr const char* CoinsAdSeenTime = "CoinsAdSeenTime";  // + pack amount; string, "0"
-    static constexpr const char* MissionId = "MissionId";         // int, 1
-    static constexpr const char* TapToChangeShown = "TapToChangeShown";  // int, 0
-    static constexpr const char* gdpr = "GDPR";                   // int 1/0, -1 when unanswered
-    static constexpr const char* DragLearnt = "DragLearnt";       // int, 0 (1 once the player has steered by dragging)
+    static constexpr SavedText Name{"Name", "Player"};
+    static constexpr SavedInt SpinnerGFX{"SpinnerGFX", 0};
+    static constexpr SavedInt Platform{"Platform", 0};
+    static constexpr SavedInt Vibrate{"Vibrate", 1};  // 1/0
+    static constexpr SavedInt Sound{"Sound", 1};      // 1/0
+    static constexpr SavedInt Music{"Music", 1};      // 1/0
+    static constexpr SavedInt PlatformColor{"PlatformColor", 0};
+    static constexpr SavedInt SessionCount{"SessionCount", 1, 1, INT_MAX};
+    static constexpr SavedText PurchsedSpinners{"PurchasedSpinners", "[\"0\", \"1\"]"};  // JSON list
+    static constexpr SavedInt Coins{"Coins", 500, 0, INT_MAX};
+    static constexpr SavedText Wins{"Wins", "[]"};                     // JSON list
+    static constexpr SavedText SpinForWinTime{"SpinForWinTime", "0"};  // decimal int64
+    static constexpr SavedInt WinStreak{"WinStreak", 0, 0, INT_MAX};
+    static constexpr SavedInt HighestWinStreak{"HighestWinStreak", 0, 0, INT_MAX};
+    static constexpr SavedInt Kills{"Kills", 0, 0, INT_MAX};
+    static constexpr SavedInt Stars{"Stars", 0, 0, INT_MAX};
+    static constexpr SavedInt LoseStreak{"LoseStreak", 0, 0, INT_MAX};
+    /// Videos watched towards a coin pack, stored under CoinsAdSeenFor(pack amount).
+    static constexpr SavedInt CoinsAdSeen{"CoinsAdSeen", 0, 0, INT_MAX};
+    /// When the pack's videos were last watched, stored under CoinsAdSeenTimeFor(pack amount).
+    static constexpr SavedText CoinsAdSeenTime{"CoinsAdSeenTime", "0"};
+    static constexpr SavedInt MissionId{"MissionId", 1, 1, INT_MAX};
+    static constexpr SavedInt TapToChangeShown{"TapToChangeShown", 0};
+    static constexpr SavedInt gdpr{"GDPR", -1};             // 1/0, -1 when unanswered
+    static constexpr SavedInt DragLearnt{"DragLearnt", 0};  // 1 once the player has steered by dragging
 
     /// "CoinsAdSeen" followed by the pack's coin amount: the counter is keyed by amount.
-    static std::string CoinsAdSeenFor(int packAmount) { return CoinsAdSeen + std::to_string(packAmount); }
-    static std::string CoinsAdSeenTimeFor(int packAmount) { return CoinsAdSeenTime + std::to_string(packAmount); }
-  };
-
-  /// The defaults every reader uses for the keys above.
-  struct Defaults {
-    static constexpr const char* Name = "Player";
-    static constexpr int SpinnerGFX = 0;
-    static constexpr int Platform = 0;
-    static constexpr int Switch = 1;  // Vibrate, Sound, Music
-    static constexpr int PlatformColor = 0;
-    static constexpr int SessionCount = 1;
-    static constexpr const char* PurchsedSpinners = "[\"0\", \"1\"]";
-    static constexpr int Coins = 500;
-    static constexpr const char* Wins = "[]";
-    static constexpr const char* SpinForWinTime = "0";
-    static constexpr int Zero = 0;  // WinStreak, HighestWinStreak, Kills, Stars, LoseStreak, CoinsAdSeen, TapToChangeShown
-    static constexpr const char* CoinsAdSeenTime = "0";
-    static constexpr int MissionId = 1;
-    static constexpr int gdpr = -1;
-    static constexpr int DragLearnt = 0;
+    static std::string CoinsAdSeenFor(int packAmount) { return CoinsAdSeen.key + std::to_string(packAmount); }
+    static std::string CoinsAdSeenTimeFor(int packAmount) {
+      return CoinsAdSeenTime.key + std::to_string(packAmount);
+    }
   };
 
   struct Tag {

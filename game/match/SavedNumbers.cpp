@@ -16,7 +16,7 @@ int SaturatingAdd(int a, int b) {
   return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
-int ReadSaved(const SettingsStore& store, const SavedRange& range, std::string_view key) {
+int ReadSaved(const SettingsStore& store, const SavedInt& range, std::string_view key) {
   if (key.empty()) key = range.key;
   const int saved = store.GetInt(key, range.fallback);
   const int clamped = std::clamp(saved, range.min, range.max);
@@ -25,7 +25,11 @@ int ReadSaved(const SettingsStore& store, const SavedRange& range, std::string_v
   return clamped;
 }
 
-int AddToSaved(SettingsStore& store, const SavedRange& range, int delta) {
+std::string ReadSaved(const SettingsStore& store, const SavedText& saved, std::string_view key) {
+  return store.GetString(key.empty() ? std::string_view(saved.key) : key, saved.fallback);
+}
+
+int AddToSaved(SettingsStore& store, const SavedInt& range, int delta) {
   const int value = std::clamp(SaturatingAdd(ReadSaved(store, range), delta), range.min, range.max);
   store.SetInt(range.key, value);
   return value;

@@ -9,17 +9,14 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SavedNumbers.h"
 
 namespace sf {
 
 void Wallet::Load(SettingsStore& store, World& world) {
   store_ = &store;
   world_ = &world;
-  coins_ = store.GetInt(K::Prefs::Coins, K::Defaults::Coins);
-  if (coins_ < 0) {
-    Log::Warnf("Saved \"Coins\" is {}, below zero; the wallet starts at 0", coins_);
-    coins_ = 0;
-  }
+  coins_ = ReadSaved(store, K::Prefs::Coins);  // never below zero: the key's range holds it
   Show();
 }
 

@@ -96,9 +96,9 @@ void CoinOffers::Reload() {
   coinAdSeen.clear();
   coinAdSeenTime.clear();
   for (int amount : coinPacks) {
-    coinAdSeen[amount] = ReadSaved(store, Saved::CoinsAdSeen, K::Prefs::CoinsAdSeenFor(amount));
+    coinAdSeen[amount] = ReadSaved(store, K::Prefs::CoinsAdSeen, K::Prefs::CoinsAdSeenFor(amount));
     std::string timeKey = K::Prefs::CoinsAdSeenTimeFor(amount);
-    coinAdSeenTime[amount] = ReadEarnTime(timeKey, store.GetString(timeKey, K::Defaults::CoinsAdSeenTime));
+    coinAdSeenTime[amount] = ReadEarnTime(timeKey, ReadSaved(store, K::Prefs::CoinsAdSeenTime, timeKey));
   }
 }
 

@@ -23,10 +23,10 @@ namespace {
 /// The saved answer; anything but 0 or 1 is taken as not learnt (the hint shows once more).
 bool SavedLearnt(const SettingsStore& prefs) {
   std::optional<SettingsValue> raw = prefs.Raw(K::Prefs::DragLearnt);
-  if (!raw) return K::Defaults::DragLearnt == 1;
+  if (!raw) return K::Prefs::DragLearnt.fallback == 1;
   const int* value = std::get_if<int>(&*raw);
   if (!value || (*value != 0 && *value != 1)) {
-    Log::Warnf("Saved '{}' is neither 0 nor 1; the drag hint takes it as not learnt yet", K::Prefs::DragLearnt);
+    Log::Warnf("Saved '{}' is neither 0 nor 1; the drag hint takes it as not learnt yet", K::Prefs::DragLearnt.key);
     return false;
   }
   return *value == 1;

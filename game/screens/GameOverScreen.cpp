@@ -43,7 +43,7 @@ void GameOverScreen::Show() {
   World& world = ui_.GetWorld();
   GameOverFacts facts;
   facts.videoReady = ui_.IsVideoReady();
-  facts.loseStreak = ReadSaved(Prefs(world), Saved::LoseStreak);
+  facts.loseStreak = ReadSaved(Prefs(world), K::Prefs::LoseStreak);
   facts.reviveUsed = ui_.reviveUsed;
   facts.addCoins = ui_.addCoins;
   bool narrow = ScreenShape::IsNarrow(world);

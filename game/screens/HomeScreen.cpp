@@ -11,6 +11,7 @@
 #include "game/combat/Blinker.h"
 #include "game/combat/PlayersSpawner.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
 #include "game/screens/ScreenElements.h"
 #include "game/screens/UIManager.h"
@@ -30,7 +31,7 @@ void HomeScreen::ShowNameAndLevel() {
   SettingsStore& prefs = Prefs(ui_.GetWorld());
   // The field filters what it is given (printable characters up to its limit),
   // so a damaged saved name shows cut down, with a warning, and stays saved as it was.
-  if (InputField* field = ui_.nameText.Get()) field->SetTextWithoutNotify(prefs.GetString(K::Prefs::Name, K::Defaults::Name));
+  if (InputField* field = ui_.nameText.Get()) field->SetTextWithoutNotify(ReadSaved(prefs, K::Prefs::Name));
   if (UiText* level = ui_.levelText.Get()) level->text = "LEVEL " + std::to_string(PlayersSpawner::GetMissionId());
 }
 
@@ -52,7 +53,7 @@ void HomeScreen::HideArrows() {
 
 void HomeScreen::StartArrowHint() {
   SettingsStore& prefs = Prefs(ui_.GetWorld());
-  if (prefs.GetInt(K::Prefs::TapToChangeShown, K::Defaults::Zero) == 1) return;
+  if (ReadSaved(prefs, K::Prefs::TapToChangeShown) == 1) return;
   prefs.SetInt(K::Prefs::TapToChangeShown, 1);
   SetShown(ui_.changeSpinnerText, true);
   RectTransform* arrow = ui_.arrowRightRect.Get();

@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PlayerNameMarkup.h"
 
@@ -20,7 +21,7 @@ void LobbyConnection::Start() {
   for (size_t i = 0; i < userImages.size(); ++i) imageIndices.push_back(static_cast<int32_t>(i));
   if (imageIndices.empty()) Log::Warn("Lobby: the connection panel has no pictures; only the row is shown");
   if (UiText* name = userNameText.Get())
-    name->text = PlayerNameMarkup(Prefs(GetWorld()).GetString(K::Prefs::Name, K::Defaults::Name));
+    name->text = PlayerNameMarkup(ReadSaved(Prefs(GetWorld()), K::Prefs::Name));
   StartRoutine(Run());
 }
 

@@ -39,7 +39,7 @@ int MatchPayout::Stars(int kills, int numPlayers) {
 MatchReward MatchPayout::CreditMatchReward(bool died, int kills) {
   MatchReward reward;
   reward.stars = Stars(kills, PlayersSpawner::GetNumPlayers());
-  AddToSaved(Prefs(GetWorld()), Saved::Stars, reward.stars);
+  AddToSaved(Prefs(GetWorld()), K::Prefs::Stars, reward.stars);
   reward.coins = RewardCoins(PlayersSpawner::GetDeadPlayers(), kills, died);
   PlayersSpawner::AddCoins(reward.coins);
   return reward;

@@ -24,23 +24,24 @@ namespace sf {
 namespace {
 constexpr float kShowSeconds = 0.2f, kTitleSeconds = 0.3f, kBackdropAlpha = 0.92f;
 constexpr float kPictureSeconds = 0.5f, kPictureHoldSeconds = 2, kFlySeconds = 1;
-constexpr const char* kCoinsSuffix = " Coins";
+constexpr const char* kCoinsSuffix = Prize::kCoinsSuffix;
 }  // namespace
 
-const std::array<std::string, 11> SpinForWin::prizesList{
-    "100 Coins",  "100 Coins",  "200 Coins",    "200 Coins",     "500 Coins",      "500 Coins",
-    "500 Coins",  "1000 Coins", "1000 Coins",   "10,000 Coins",  SpinForWin::kSpinnerPrize};
+const std::array<Prize, 11> SpinForWin::prizesList{
+    Prize::OfCoins(100),  Prize::OfCoins(100),   Prize::OfCoins(200), Prize::OfCoins(200),
+    Prize::OfCoins(500),  Prize::OfCoins(500),   Prize::OfCoins(500), Prize::OfCoins(1000),
+    Prize::OfCoins(1000), Prize::OfCoins(10000), Prize::Spinner()};
 
 // --- the rules of the wheel ------------------------------------------------------------------
 
-std::vector<std::string> SpinForWin::DrawLabels(Random& random, std::vector<std::string>& left) {
-  std::vector<std::string> labels;
+std::vector<Prize> SpinForWin::DrawPrizes(Random& random, std::vector<Prize>& left) {
+  std::vector<Prize> prizes;
   for (int i = 0; i < kSegments && !left.empty(); ++i) {
     size_t a = static_cast<size_t>(random.Range(0, static_cast<int>(left.size())));
-    labels.push_back(left[a]);
+    prizes.push_back(left[a]);
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(a));  // the others keep their order
   }
-  return labels;
+  return prizes;
 }
 
 int SpinForWin::DrawSteps(Random& random) { return random.Range(kFewestSteps, kMostSteps + 1); }
@@ -49,20 +50,6 @@ int SpinForWin::WinningSegment(int startSegment, int steps) {
   // Every step turns the disk back by one segment, bringing the next segment under the pointer.
   int segment = (startSegment - steps) % kSegments;
   return segment < 0 ? segment + kSegments : segment;
-}
-
-std::optional<int> SpinForWin::CoinPrize(const std::string& label) {
-  if (label.size() <= std::char_traits<char>::length(kCoinsSuffix) || !label.ends_with(kCoinsSuffix)) {
-    return std::nullopt;
-  }
-  std::string digits;
-  for (char c : label.substr(0, label.size() - std::char_traits<char>::length(kCoinsSuffix))) {
-    if (c == ',') continue;
-    if (c < '0' || c > '9' || digits.size() >= 9) return std::nullopt;
-    digits.push_back(c);
-  }
-  if (digits.empty()) return std::nullopt;
-  return std::stoi(digits);
 }
 
 int SpinForWin::NearestSegment(float degrees) {
@@ -96,7 +83,7 @@ void SpinForWin::OnEnable() {
   rotateCounts = 0;
   spinDur = kFirstStepSeconds;
   tempPrizeList.assign(prizesList.begin(), prizesList.end());
-  wonPrize.clear();
+  wonPrize.reset();
   rewardPrize.clear();
 
   if (addedCoinsAnim) addedCoinsAnim->color.a = 1;
@@ -116,10 +103,15 @@ void SpinForWin::OnEnable() {
 }
 
 void SpinForWin::PopulatPrizes() {
-  std::vector<std::string> labels = DrawLabels(GetWorld().GetRandom(), tempPrizeList);
-  for (size_t i = 0; i < spinnerTexts.size() && i < labels.size(); ++i) {
-    if (spinnerTexts[i]) spinnerTexts[i]->text = labels[i];
-  }
+  std::vector<Prize> prizes = DrawPrizes(GetWorld().GetRandom(), tempPrizeList);
+  for (size_t i = 0; i < segmentPrizes.size() && i < prizes.size(); ++i) ShowPrize(static_cast<int>(i), prizes[i]);
+}
+
+void SpinForWin::ShowPrize(int segment, const Prize& prize) {
+  if (segment < 0 || segment >= kSegments) return;
+  const auto at = static_cast<size_t>(segment);
+  segmentPrizes[at] = prize;
+  if (spinnerTexts[at]) spinnerTexts[at]->text = prize.Label();
 }
 
 // --- the spin ---------------------------------------------------------------------------------
@@ -186,14 +178,13 @@ void SpinForWin::EndSpin() {
   int winner = WinningSegment(restSegment_, limitRotateCount);
   restSegment_ = winner;
   SetDiskAngle(finalAngles[static_cast<size_t>(winner)]);  // the same place, without the turns' drift
-  const auto& label = spinnerTexts[static_cast<size_t>(winner)];
-  wonPrize = label ? label->text : std::string();
-  Log::Debug("winner: " + wonPrize);
-  if (auto coins = CoinPrize(wonPrize)) {
+  wonPrize = segmentPrizes[static_cast<size_t>(winner)];
+  Log::Debug("winner: " + WonLabel());
+  if (wonPrize->IsCoins()) {
     // The prize panel comes up with the x3 offer; the spinner prize has none and keeps it down.
     MoveY(collectPanelRect.Get(), kPanelShownY, kShowSeconds);
-    rewardPrize = wonPrize.substr(0, wonPrize.size() - std::char_traits<char>::length(kCoinsSuffix));
-    if (wonPrizeText) wonPrizeText->text = "Win <sprite=0> " + std::to_string(3 * *coins) + kCoinsSuffix;
+    rewardPrize = CoinAmountText(wonPrize->coins);
+    if (wonPrizeText) wonPrizeText->text = "Win <sprite=0> " + std::to_string(3 * wonPrize->coins) + kCoinsSuffix;
   } else {
     rewardPrize.clear();
   }
@@ -203,15 +194,15 @@ void SpinForWin::EndSpin() {
 // --- the prize -----------------------------------------------------------------------------------
 
 void SpinForWin::Collect() {
-  if (auto coins = CoinPrize(wonPrize)) {
-    PlayersSpawner::AddCoins(*coins);
-    AnimCoins(wonPrize, false);
-    return;
-  }
-  if (wonPrize != kSpinnerPrize) {
-    Log::Warnf("SpinForWin: the wheel stopped on '{}', which is no prize; the panel closes", wonPrize);
+  if (!wonPrize) {
+    Log::Warn("SpinForWin: the wheel has not stopped on a prize; the panel closes");
     claimed = true;
     ClosePanel();
+    return;
+  }
+  if (wonPrize->IsCoins()) {
+    PlayersSpawner::AddCoins(wonPrize->coins);
+    AnimCoins(wonPrize->Label(), false);
     return;
   }
   claimed = true;
@@ -219,7 +210,7 @@ void SpinForWin::Collect() {
   AnimSpinner();
 }
 
-int SpinForWin::PrizeCoins() const { return CoinPrize(wonPrize).value_or(0); }
+int SpinForWin::PrizeCoins() const { return wonPrize && wonPrize->IsCoins() ? wonPrize->coins : 0; }
 
 void SpinForWin::AnimCoins(const std::string& coins, bool hideCollectPanel) {
   if (hideCollectPanel) ClosePanel();

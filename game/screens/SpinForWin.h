@@ -1,6 +1,6 @@
 // SpinForWin: the prize wheel's panel. Each time it is shown it deals eight
-// different labels from the eleven-entry prize list onto the disk's
-// segments; a tap spins the disk 24 to 31 steps of 45 degrees, each step a
+// different prizes from the eleven-entry prize list onto the disk's segments,
+// each showing its label; a tap spins the disk 24 to 31 steps of 45 degrees, each step a
 // little slower than the last, and the segment that stops under the pointer
 // wins. A coin prize is paid at the stop and can be tripled with a rewarded
 // video (the panel then offers x3 until the player takes it or leaves, and
@@ -11,8 +11,9 @@
 // The winner follows from the step count alone: the disk rests with one
 // segment under the pointer and every step moves the next one there, so the
 // prize never depends on comparing angles. Each segment wins with
-// probability 1/8 and, the labels being a random draw, each list entry with
-// probability 1/11 per copy.
+// probability 1/8 and, the prizes being a random draw, each list entry with
+// probability 1/11 per copy. What is paid is the segment's prize, never a
+// reading of its label.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Ease.h"
+#include "game/screens/Prize.h"
 
 namespace sf {
 
@@ -46,7 +48,6 @@ class SpinForWin final : public Behaviour {
   static constexpr float kSlowDownPerFrameSecond = 0.3f;
   static constexpr float kPanelShownY = 100, kPanelHiddenY = -100;
   static constexpr float kFlyFromY = -773, kFlyToY = 773;
-  static constexpr const char* kSpinnerPrize = "Spinner Unlock";
 
   // Scene data
   Handle<RectTransform> spinForWinBg;      ///< the disk that turns
@@ -68,12 +69,13 @@ class SpinForWin final : public Behaviour {
   /// Disk angles at rest, one per segment: label i is under the pointer at angle i.
   static constexpr std::array<float, kSegments> finalAngles{22.5f, 67.5f, 112.5f, 157.5f,
                                                             202.5f, 247.5f, 292.5f, 337.5f};
-  static const std::array<std::string, 11> prizesList;
+  static const std::array<Prize, 11> prizesList;
 
   // State of one showing
-  std::vector<std::string> tempPrizeList;
-  std::string wonPrize;
-  std::string rewardPrize;
+  std::vector<Prize> tempPrizeList;              ///< what is left of the list after the deal
+  std::array<Prize, kSegments> segmentPrizes{};  ///< segment i pays segmentPrizes[i]
+  std::optional<Prize> wonPrize;
+  std::string rewardPrize;  ///< the won coin amount as its label writes it; empty for no coins
   int limitRotateCount = 0;
   int rotateCounts = 0;
   float spinDur = 0.05f;
@@ -89,8 +91,12 @@ class SpinForWin final : public Behaviour {
   void Hide();
 
   // --- the steps they chain -----------------------------------------------------------
-  /// Deals the segment labels from the prize list.
+  /// Deals the segment prizes from the prize list and shows their labels.
   void PopulatPrizes();
+  /// Puts `prize` on `segment` and shows its label there.
+  void ShowPrize(int segment, const Prize& prize);
+  /// The label of the won prize; empty before a spin has stopped.
+  std::string WonLabel() const { return wonPrize ? wonPrize->Label() : std::string(); }
   /// Spins `steps` steps (Spin draws the count; 24..31).
   void SpinSteps(int steps);
   /// One step of the disk, or the end of the spin once every step is done.
@@ -108,14 +114,12 @@ class SpinForWin final : public Behaviour {
   bool IsSpinning() const { return spinning_; }
 
   // --- the rules of the wheel -------------------------------------------------------------
-  /// Eight labels, each drawn uniformly from what is `left` of the list, and taken out of it.
-  static std::vector<std::string> DrawLabels(Random& random, std::vector<std::string>& left);
+  /// Eight prizes, each drawn uniformly from what is `left` of the list, and taken out of it.
+  static std::vector<Prize> DrawPrizes(Random& random, std::vector<Prize>& left);
   /// A step count, uniform in 24..31.
   static int DrawSteps(Random& random);
   /// The segment under the pointer after `steps` steps from `startSegment`.
   static int WinningSegment(int startSegment, int steps);
-  /// The coins of a coin label ("10,000 Coins" is 10000); nothing for the spinner prize.
-  static std::optional<int> CoinPrize(const std::string& label);
   /// The resting segment nearest to a disk angle in degrees.
   static int NearestSegment(float degrees);
 

@@ -44,14 +44,14 @@ std::string SpinForWinManager::CountdownText(int64_t seconds) {
 }
 
 void SpinForWinManager::CheckTime() {
-  std::string saved = Prefs(GetWorld()).GetString(K::Prefs::SpinForWinTime, K::Defaults::SpinForWinTime);
+  std::string saved = ReadSaved(Prefs(GetWorld()), K::Prefs::SpinForWinTime);
   timeRemaining = 0;
   if (!saved.empty()) {
     if (std::optional<int64_t> opensAt = ParseSavedTime(K::Prefs::SpinForWinTime, saved)) {
       timeRemaining = *opensAt - std::clamp<int64_t>(Time(), 0, Saved::kLatestTime);
     } else {
       Log::Warnf("SpinForWinManager: the saved '{}' is '{}', not a time; the wheel is open",
-                 K::Prefs::SpinForWinTime, saved);
+                 K::Prefs::SpinForWinTime.key, saved);
     }
   }
   StopRoutine(countdown_);

@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
 #include "game/match/K.h"
+#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
 
 namespace sf {
@@ -21,16 +22,10 @@ float WinStreak::FillFor(int streak, int best) {
   return std::clamp(static_cast<float>(streak) / static_cast<float>(best), 0.0f, 1.0f);
 }
 
-int WinStreak::ReadStreak(const char* key) const {
-  int value = Prefs(GetWorld()).GetInt(key, K::Defaults::Zero);
-  if (value >= 0) return value;
-  Log::Warnf("Saved \"{}\" is {} (below 0); the win streak display shows 0", key, value);
-  return 0;
-}
-
 void WinStreak::Refresh() {
-  winStreak = ReadStreak(K::Prefs::WinStreak);
-  highestWinStreak = ReadStreak(K::Prefs::HighestWinStreak);
+  // A negative (damaged) streak is logged and shown as 0: the keys' range holds them.
+  winStreak = ReadSaved(Prefs(GetWorld()), K::Prefs::WinStreak);
+  highestWinStreak = ReadSaved(Prefs(GetWorld()), K::Prefs::HighestWinStreak);
   if (Slider* slider = winStreakSlider.Get()) {
     slider->maxValue = static_cast<float>(highestWinStreak);
     slider->SetValue(0);

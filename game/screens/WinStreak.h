@@ -62,8 +62,6 @@ class WinStreak final : public Behaviour {
 
  private:
   void Refresh();
-  /// A saved streak; a negative (damaged) one is logged and read as 0.
-  int ReadStreak(const char* key) const;
 };
 
 }  // namespace sf

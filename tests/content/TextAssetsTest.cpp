@@ -1,4 +1,4 @@
-// The JSON text assets the spawner and the hazards parse at scene start.
+// The JSON text assets the game scene reads into its name and colour lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -86,7 +86,7 @@ class MatchFixture : public ::testing::Test {
 
   /// The results history as saved under "Wins" (empty when the saved text is not a list of texts).
   std::vector<std::string> SavedWins() {
-    auto parsed = nlohmann::json::parse(Store().GetString(K::Prefs::Wins, K::Defaults::Wins), nullptr, false);
+    auto parsed = nlohmann::json::parse(Store().GetString(K::Prefs::Wins, K::Prefs::Wins.fallback), nullptr, false);
     std::vector<std::string> out;
     if (!parsed.is_array()) return out;
     for (auto& item : parsed)
@@ -96,7 +96,7 @@ class MatchFixture : public ::testing::Test {
   void SaveWins(const std::vector<std::string>& wins) {
     Store().SetString(K::Prefs::Wins, nlohmann::json(wins).dump());
   }
-  int SavedInt(const char* key, int def = K::Defaults::Zero) { return Store().GetInt(key, def); }
+  int SavedInt(std::string_view key, int def = 0) { return Store().GetInt(key, def); }
 
   /// The names of the events sent to analytics so far.
   std::vector<std::string> Events() { return analytics->Names(); }

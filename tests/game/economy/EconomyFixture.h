@@ -100,9 +100,9 @@ class EconomyFixture : public ::testing::Test {
     if (!UIManager::Instance()) throw std::runtime_error("there are no screens");
     return *UIManager::Instance();
   }
-  int SavedCoins() { return Store().GetInt(K::Prefs::Coins, K::Defaults::Coins); }
-  std::string SavedOwned() { return Store().GetString(K::Prefs::PurchsedSpinners, K::Defaults::PurchsedSpinners); }
-  int SavedSkin() { return Store().GetInt(K::Prefs::SpinnerGFX, K::Defaults::SpinnerGFX); }
+  int SavedCoins() { return Store().GetInt(K::Prefs::Coins, K::Prefs::Coins.fallback); }
+  std::string SavedOwned() { return Store().GetString(K::Prefs::PurchsedSpinners, K::Prefs::PurchsedSpinners.fallback); }
+  int SavedSkin() { return Store().GetInt(K::Prefs::SpinnerGFX, K::Prefs::SpinnerGFX.fallback); }
 
   /// The simulated network's video-loading time passes (real time), and the polling sees it.
   void LetVideoLoad() { game.RunRealtime(SimulatedAdNetwork::kLoadSeconds + 1.1); }

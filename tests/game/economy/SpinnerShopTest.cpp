@@ -20,9 +20,9 @@ using test::EconomyFixture;
 class Shopping : public EconomyFixture {
  protected:
   /// Boots on mission 3 (the skin arrows show from there on) with `coins` in the wallet.
-  void BootWith(int coins = K::Defaults::Coins) {
+  void BootWith(int coins = K::Prefs::Coins.fallback) {
     Store().SetInt(K::Prefs::MissionId, 3);
-    if (coins != K::Defaults::Coins) Store().SetInt(K::Prefs::Coins, coins);
+    if (coins != K::Prefs::Coins.fallback) Store().SetInt(K::Prefs::Coins, coins);
     Boot();
   }
   void FlipTo(int skin) {

@@ -22,19 +22,19 @@ struct FreshInt {
 // A new player: 500 coins, skin 0 selected, mission 1, the first platform and
 // colour, every switch on, no consent answer yet, no streaks.
 const FreshInt kFreshInts[] = {
-    {K::Prefs::Coins, K::Defaults::Coins, 500},
-    {K::Prefs::SpinnerGFX, K::Defaults::SpinnerGFX, 0},
-    {K::Prefs::MissionId, K::Defaults::MissionId, 1},
-    {K::Prefs::Platform, K::Defaults::Platform, 0},
-    {K::Prefs::PlatformColor, K::Defaults::PlatformColor, 0},
-    {K::Prefs::Sound, K::Defaults::Switch, 1},
-    {K::Prefs::Music, K::Defaults::Switch, 1},
-    {K::Prefs::Vibrate, K::Defaults::Switch, 1},
-    {K::Prefs::gdpr, K::Defaults::gdpr, -1},
-    {K::Prefs::SessionCount, K::Defaults::SessionCount, 1},
-    {K::Prefs::WinStreak, K::Defaults::Zero, 0},
-    {K::Prefs::LoseStreak, K::Defaults::Zero, 0},
-    {K::Prefs::Kills, K::Defaults::Zero, 0},
+    {K::Prefs::Coins.key, K::Prefs::Coins.fallback, 500},
+    {K::Prefs::SpinnerGFX.key, K::Prefs::SpinnerGFX.fallback, 0},
+    {K::Prefs::MissionId.key, K::Prefs::MissionId.fallback, 1},
+    {K::Prefs::Platform.key, K::Prefs::Platform.fallback, 0},
+    {K::Prefs::PlatformColor.key, K::Prefs::PlatformColor.fallback, 0},
+    {K::Prefs::Sound.key, K::Prefs::Sound.fallback, 1},
+    {K::Prefs::Music.key, K::Prefs::Music.fallback, 1},
+    {K::Prefs::Vibrate.key, K::Prefs::Vibrate.fallback, 1},
+    {K::Prefs::gdpr.key, K::Prefs::gdpr.fallback, -1},
+    {K::Prefs::SessionCount.key, K::Prefs::SessionCount.fallback, 1},
+    {K::Prefs::WinStreak.key, K::Prefs::WinStreak.fallback, 0},
+    {K::Prefs::LoseStreak.key, K::Prefs::LoseStreak.fallback, 0},
+    {K::Prefs::Kills.key, K::Prefs::Kills.fallback, 0},
 };
 
 class FreshInstallInt : public ::testing::TestWithParam<FreshInt> {};
@@ -49,21 +49,21 @@ INSTANTIATE_TEST_SUITE_P(K, FreshInstallInt, ::testing::ValuesIn(kFreshInts),
 
 TEST(KFreshInstall, StringsAreTheStartingValues) {
   MemorySettingsStore store;
-  EXPECT_EQ(store.GetString(K::Prefs::Name, K::Defaults::Name), "Player");
-  EXPECT_EQ(store.GetString(K::Prefs::Wins, K::Defaults::Wins), "[]");
-  EXPECT_EQ(store.GetString(K::Prefs::SpinForWinTime, K::Defaults::SpinForWinTime), "0");
-  EXPECT_EQ(store.GetString(K::Prefs::CoinsAdSeenTimeFor(5000), K::Defaults::CoinsAdSeenTime), "0");
+  EXPECT_EQ(store.GetString(K::Prefs::Name, K::Prefs::Name.fallback), "Player");
+  EXPECT_EQ(store.GetString(K::Prefs::Wins, K::Prefs::Wins.fallback), "[]");
+  EXPECT_EQ(store.GetString(K::Prefs::SpinForWinTime, K::Prefs::SpinForWinTime.fallback), "0");
+  EXPECT_EQ(store.GetString(K::Prefs::CoinsAdSeenTimeFor(5000), K::Prefs::CoinsAdSeenTime.fallback), "0");
 }
 
 TEST(KFreshInstall, FieldsNamedUnlikeTheirKeysUseTheSavedNames) {
   // Saved progress of existing players lives under these exact names.
-  EXPECT_STREQ(K::Prefs::PurchsedSpinners, "PurchasedSpinners");
-  EXPECT_STREQ(K::Prefs::gdpr, "GDPR");
+  EXPECT_STREQ(K::Prefs::PurchsedSpinners.key, "PurchasedSpinners");
+  EXPECT_STREQ(K::Prefs::gdpr.key, "GDPR");
 }
 
 TEST(KFreshInstall, OwnedSkinsDefaultIsSkinsZeroAndOne) {
   MemorySettingsStore store;
-  std::string text = store.GetString(K::Prefs::PurchsedSpinners, K::Defaults::PurchsedSpinners);
+  std::string text = store.GetString(K::Prefs::PurchsedSpinners, K::Prefs::PurchsedSpinners.fallback);
   EXPECT_EQ(text, "[\"0\", \"1\"]");  // the space after the comma is part of the saved text
   auto parsed = nlohmann::json::parse(text, nullptr, false);
   ASSERT_TRUE(parsed.is_array());

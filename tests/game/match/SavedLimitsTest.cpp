@@ -17,8 +17,8 @@
 namespace sf::test {
 namespace {
 
-const SavedRange kCounters[] = {Saved::SessionCount, Saved::WinStreak, Saved::HighestWinStreak, Saved::LoseStreak,
-                                Saved::Kills,        Saved::Stars,     Saved::MissionId,        Saved::Coins};
+const SavedInt kCounters[] = {K::Prefs::SessionCount, K::Prefs::WinStreak, K::Prefs::HighestWinStreak, K::Prefs::LoseStreak,
+                                K::Prefs::Kills,        K::Prefs::Stars,     K::Prefs::MissionId,        K::Prefs::Coins};
 const std::string kPackSeen = K::Prefs::CoinsAdSeenFor(5000);
 const std::string kPackTime = K::Prefs::CoinsAdSeenTimeFor(5000);
 
@@ -31,15 +31,15 @@ struct LimitCase {
 class SavedLimits : public MatchFixture, public ::testing::WithParamInterface<LimitCase> {
  protected:
   void SaveEverywhere() {
-    for (const SavedRange& r : kCounters) Store().SetInt(r.key, GetParam().number);
-    for (const char* key : {K::Prefs::Platform, K::Prefs::PlatformColor, K::Prefs::SpinnerGFX})
+    for (const sf::SavedInt& r : kCounters) Store().SetInt(r.key, GetParam().number);
+    for (const auto& key : {K::Prefs::Platform, K::Prefs::PlatformColor, K::Prefs::SpinnerGFX})
       Store().SetInt(key, GetParam().number);
     Store().SetInt(kPackSeen, GetParam().number);
     Store().SetString(K::Prefs::SpinForWinTime, GetParam().time);
     Store().SetString(kPackTime, GetParam().time);
   }
   void ExpectEverySavedNumberInRange() {
-    for (const SavedRange& r : kCounters) {
+    for (const sf::SavedInt& r : kCounters) {
       const int value = Store().GetInt(r.key, r.fallback);
       EXPECT_GE(value, r.min) << r.key;
       EXPECT_LE(value, r.max) << r.key;
@@ -83,11 +83,11 @@ TEST(SavedNumbers, ASavedValueOutsideItsRangeIsClampedAndLogged) {
   MemorySettingsStore store;
   store.SetInt(K::Prefs::MissionId, -1);
   LogCapture log;
-  EXPECT_EQ(ReadSaved(store, Saved::MissionId), 1);
+  EXPECT_EQ(ReadSaved(store, K::Prefs::MissionId), 1);
   EXPECT_TRUE(log.Contains("Saved \"MissionId\" is -1"));
-  EXPECT_EQ(AddToSaved(store, Saved::Kills, 1), 1);
+  EXPECT_EQ(AddToSaved(store, K::Prefs::Kills, 1), 1);
   store.SetInt(K::Prefs::Kills, INT_MAX);
-  EXPECT_EQ(AddToSaved(store, Saved::Kills, 1), INT_MAX) << "a lifetime count at the top stays there";
+  EXPECT_EQ(AddToSaved(store, K::Prefs::Kills, 1), INT_MAX) << "a lifetime count at the top stays there";
   EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
   EXPECT_EQ(ParseSavedTime("t", "-9223372036854775808"), 0);
   EXPECT_EQ(ParseSavedTime("t", "9223372036854775807"), Saved::kLatestTime);

@@ -154,7 +154,7 @@ TEST_F(SwitchReading, AreReadAgainWhenTheSceneStartsAgain) {
 class Consent : public MatchFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Consent, IsAskedAtEverySceneStartUntilAnsweredAndTheAnswerIsPassedOn) {
-  Store().SetInt(K::Prefs::gdpr, K::Defaults::gdpr);  // never answered
+  Store().SetInt(K::Prefs::gdpr, K::Prefs::gdpr.fallback);  // never answered
   Boot();
   EXPECT_EQ(consent->shown, 1);
   Reload();
@@ -162,7 +162,7 @@ TEST_P(Consent, IsAskedAtEverySceneStartUntilAnsweredAndTheAnswerIsPassedOn) {
 
   bool accepted = GetParam();
   consent->answer(accepted);
-  EXPECT_EQ(SavedInt(K::Prefs::gdpr, K::Defaults::gdpr), accepted ? 1 : 0);
+  EXPECT_EQ(SavedInt(K::Prefs::gdpr, K::Prefs::gdpr.fallback), accepted ? 1 : 0);
   EXPECT_EQ(ads->consent, std::vector<bool>{accepted});
   EXPECT_EQ(analytics->consent, std::vector<bool>{accepted});
 

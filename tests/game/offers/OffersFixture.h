@@ -74,7 +74,7 @@ class OffersFixture : public ::testing::Test {
     return *UIManager::Instance();
   }
   int Coins() { return PlayersSpawner::Instance() ? PlayersSpawner::Instance()->coins() : -1; }
-  int SavedCoins() { return Store().GetInt(K::Prefs::Coins, K::Defaults::Coins); }
+  int SavedCoins() { return Store().GetInt(K::Prefs::Coins, K::Prefs::Coins.fallback); }
   int Count(const std::string& name) {
     int n = 0;
     for (auto& e : analytics->events) n += e.name == name ? 1 : 0;

@@ -35,9 +35,9 @@ class PrizeWheel : public OffersFixture {
     game.RunFor(0.3);
     ASSERT_TRUE(Shown("spinForWin"));
   }
-  /// Every segment shows `label`, so whatever the spin the prize is known.
-  void LabelAll(const std::string& label) {
-    for (auto& text : Wheel().spinnerTexts) text->text = label;
+  /// Every segment holds `prize`, so whatever the spin the prize is known.
+  void PrizeAll(const Prize& prize) {
+    for (int i = 0; i < SpinForWin::kSegments; ++i) Wheel().ShowPrize(i, prize);
   }
   /// The close button, and the leave question grown to its full size.
   void AskToLeave() {
@@ -75,16 +75,16 @@ TEST_F(PrizeWheel, EveryStepCountStopsOnADifferentSegmentWithItsLabelUnderThePoi
   for (int steps = SpinForWin::kFewestSteps; steps <= SpinForWin::kMostSteps; ++steps) {
     SCOPED_TRACE(steps);
     Open();
-    LabelAll("100 Coins");
+    PrizeAll(Prize::OfCoins(100));
     int start = Wheel().RestingSegment();
     ASSERT_EQ(LabelUnderPointer(), start) << "label i rests under the pointer at resting angle i";
-    Wheel().spinnerTexts[static_cast<size_t>(SpinForWin::WinningSegment(start, steps))]->text = "200 Coins";
+    Wheel().ShowPrize(SpinForWin::WinningSegment(start, steps), Prize::OfCoins(200));
     int coins = Coins();
     Wheel().SpinSteps(steps);
     game.RunFor(kWholeSpin);
     int stop = Wheel().RestingSegment();
     EXPECT_EQ(LabelUnderPointer(), stop) << "the prize is the label the player sees under the pointer";
-    EXPECT_EQ(Wheel().wonPrize, "200 Coins");
+    EXPECT_EQ(Wheel().WonLabel(), "200 Coins");
     EXPECT_EQ(Coins(), coins + 200);
     offsets.insert(((start - stop) % 8 + 8) % 8);
     AskToLeave();
@@ -100,7 +100,7 @@ TEST_F(PrizeWheel, TheTenThousandPrizePaysAtTheStopAndTheVideoAddsTwentyThousand
   Boot();
   int before = Coins();
   Open();
-  LabelAll("10,000 Coins");
+  PrizeAll(Prize::OfCoins(10000));
   SpinAndStop();
   EXPECT_EQ(Coins(), before + 10000);
   EXPECT_EQ(Text("wonPrizeText"), "Win <sprite=0> 30000 Coins");
@@ -123,7 +123,7 @@ TEST_F(PrizeWheel, LeavingWithoutTheVideoKeepsTheLockAndTheCoins) {
   Boot();
   int before = Coins();
   Open();
-  LabelAll("500 Coins");
+  PrizeAll(Prize::OfCoins(500));
   Tap("tapToSpinButton");
   EXPECT_EQ(SavedUnlock(), std::to_string(now + 43200)) << "the lock starts with the spin";
   EXPECT_EQ(Text("spinForWinTimerText"), "12:00:00");
@@ -147,7 +147,7 @@ TEST_F(PrizeWheel, TheLeaveQuestionCanStillClaimTheVideo) {
   Boot();
   int before = Coins();
   Open();
-  LabelAll("200 Coins");
+  PrizeAll(Prize::OfCoins(200));
   SpinAndStop();
   AskToLeave();
   Tap("claimPopupButton");
@@ -161,7 +161,7 @@ TEST_F(PrizeWheel, AnX3VideoClosedEarlyClosesThePanelAndKeepsThePaidCoins) {
   Boot();
   int before = Coins();
   Open();
-  LabelAll("1000 Coins");
+  PrizeAll(Prize::OfCoins(1000));
   SpinAndStop();
   Tap("multiplyButton");
   WatchVideo(false);
@@ -175,7 +175,7 @@ TEST_F(PrizeWheel, AnX3VideoClosedEarlyClosesThePanelAndKeepsThePaidCoins) {
 TEST_F(PrizeWheel, WithoutAVideoTheX3ButtonDoesNothing) {
   Boot();
   Open();
-  LabelAll("100 Coins");
+  PrizeAll(Prize::OfCoins(100));
   SpinAndStop();
   network.loaded = false;
   Tap("multiplyButton");
@@ -207,7 +207,7 @@ TEST_F(PrizeWheel, OpeningAndClosingWithoutASpinTakesNoLockAndDealsNewLabels) {
 TEST_F(PrizeWheel, TheCountdownReadsTwelveHoursAndContinuesAfterAReload) {
   Boot();
   Open();
-  LabelAll("100 Coins");
+  PrizeAll(Prize::OfCoins(100));
   Tap("tapToSpinButton");
   EXPECT_EQ(Text("spinForWinTimerText"), "12:00:00");
   game.RunFor(kWholeSpin);
@@ -250,7 +250,7 @@ TEST_F(PrizeWheel, TheSpinnerPrizeNeverOffersX3AndUnlocksTheShownSkin) {
   Boot();
   int before = Coins();
   Open();
-  LabelAll("Spinner Unlock");
+  PrizeAll(Prize::Spinner());
   Tap("tapToSpinButton");
   float highest = PanelY();
   for (int frame = 0; frame < 60 * 10; ++frame) {
@@ -269,7 +269,7 @@ TEST_F(PrizeWheel, TheSpinnerPrizeNeverOffersX3AndUnlocksTheShownSkin) {
 TEST_F(PrizeWheel, TheSpinnerPrizeShowsThePictureOfTheSkin) {
   Boot();
   Open();
-  LabelAll("Spinner Unlock");
+  PrizeAll(Prize::Spinner());
   Tap("tapToSpinButton");
   while (Wheel().IsSpinning()) game.Step();
   game.RunFor(0.6);
@@ -291,15 +291,15 @@ TEST(PrizeWheelOdds, EachListEntryWinsWithItsStatedProbability) {
   std::array<int, SpinForWin::kSegments> segments{};
   int start = 0;
   for (int n = 0; n < kSpins; ++n) {
-    std::vector<std::string> left(SpinForWin::prizesList.begin(), SpinForWin::prizesList.end());
-    std::vector<std::string> labels = SpinForWin::DrawLabels(random, left);
+    std::vector<Prize> left(SpinForWin::prizesList.begin(), SpinForWin::prizesList.end());
+    std::vector<Prize> labels = SpinForWin::DrawPrizes(random, left);
     ASSERT_EQ(labels.size(), 8u);
     ASSERT_EQ(left.size(), 3u);
     int steps = SpinForWin::DrawSteps(random);
     ASSERT_GE(steps, 24);
     ASSERT_LE(steps, 31);
     int stop = SpinForWin::WinningSegment(start, steps);
-    ++wins[labels[static_cast<size_t>(stop)]];
+    ++wins[labels[static_cast<size_t>(stop)].Label()];
     ++segments[static_cast<size_t>(stop)];
     start = stop;
   }
@@ -319,12 +319,22 @@ TEST(PrizeWheelOdds, EachListEntryWinsWithItsStatedProbability) {
   EXPECT_LT(chiSegments, 24.3);
 }
 
-TEST(PrizeWheelRules, CoinLabelsReadTheirAmount) {
-  EXPECT_EQ(SpinForWin::CoinPrize("100 Coins"), 100);
-  EXPECT_EQ(SpinForWin::CoinPrize("10,000 Coins"), 10000);
-  EXPECT_EQ(SpinForWin::CoinPrize("Spinner Unlock"), std::nullopt);
-  EXPECT_EQ(SpinForWin::CoinPrize(" Coins"), std::nullopt);
-  EXPECT_EQ(SpinForWin::CoinPrize("99999999999 Coins"), std::nullopt);
+TEST(PrizeWheelRules, LabelsAreWrittenFromThePrize) {
+  EXPECT_EQ(Prize::OfCoins(100).Label(), "100 Coins");
+  EXPECT_EQ(Prize::OfCoins(1000).Label(), "1000 Coins") << "four digits go without a comma";
+  EXPECT_EQ(Prize::OfCoins(10000).Label(), "10,000 Coins");
+  EXPECT_EQ(Prize::OfCoins(1234567).Label(), "1,234,567 Coins");
+  EXPECT_EQ(Prize::Spinner().Label(), "Spinner Unlock");
+}
+
+TEST_F(PrizeWheel, APrizeIsPaidWhateverItsLabelSays) {
+  Boot();
+  int before = Coins();
+  Open();
+  PrizeAll(Prize::OfCoins(500));
+  for (auto& text : Wheel().spinnerTexts) text->text = "Jackpot";
+  SpinAndStop();
+  EXPECT_EQ(Coins(), before + 500) << "the segment pays its prize, not a reading of its label";
 }
 
 TEST(PrizeWheelRules, TheCountdownShowsHoursMinutesAndSeconds) {

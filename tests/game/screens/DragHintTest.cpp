@@ -41,7 +41,7 @@ class DragHintShown : public ScreensFixture {
     for (EnemyScript* bot : game.GetWorld().FindBehaviours<EnemyScript>())
       if (Rigidbody* body = bot->rb.Get()) body->isKinematic = true;
   }
-  int SavedLearnt() { return Store().GetInt(K::Prefs::DragLearnt, K::Defaults::DragLearnt); }
+  int SavedLearnt() { return Store().GetInt(K::Prefs::DragLearnt, K::Prefs::DragLearnt.fallback); }
   /// The next match, as retry does: a fresh game scene.
   void NextMatch() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);

@@ -16,10 +16,10 @@ namespace {
 class Consent : public ScreensScene {
  protected:
   void SetUp() override {
-    Store().SetInt(K::Prefs::gdpr, K::Defaults::gdpr);  // never answered
+    Store().SetInt(K::Prefs::gdpr, K::Prefs::gdpr.fallback);  // never answered
     Boot();
   }
-  int SavedAnswer() { return Store().GetInt(K::Prefs::gdpr, K::Defaults::gdpr); }
+  int SavedAnswer() { return Store().GetInt(K::Prefs::gdpr, K::Prefs::gdpr.fallback); }
   void TapBackground() {
     const Node* dialog = Ui("gdprPopup");
     ASSERT_NE(dialog, nullptr);
