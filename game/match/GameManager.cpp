@@ -241,6 +241,9 @@ void GameManager::ReviveHandler(bool rewarded) {
   }
   SetTimeScale(1);
   World& world = GetWorld();
+  // The streak lost at the game over comes back before the spinner does: when every bot fell
+  // while it was out, the spawner declares the win as it returns, and that win adds to it.
+  Prefs(world).SetInt(K::Prefs::WinStreak, winStreakCache);
   SetGameState(GameState::Pause);
   if (auto* player = world.Find<RevivablePlayer>()) player->RevivePlayer();
   StartRoutine(Delay(kReviveSettle, [this] { SetTimeScale(0); }));
@@ -255,7 +258,6 @@ void GameManager::ReviveHandler(bool rewarded) {
       SetTimeScale(0);
     }
   }));
-  Prefs(world).SetInt(K::Prefs::WinStreak, winStreakCache);
   LogEvent(world, K::Analytics::Revive_RV);
 }
 
