@@ -21,8 +21,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
-#include "game/scenes/LobbyConnection.h"
 #include "game/match/PlayerNameMarkup.h"
+#include "game/scenes/LobbyConnection.h"
 #include "game/screens/Popup.h"
 #include "game/screens/WinStreak.h"
 
@@ -34,22 +34,22 @@ namespace {
 
 using namespace anchors;
 
-constexpr float kBoxWidth = 900;         // every box is this wide; the height is each template's
-constexpr float kBlockWidth = 800;       // its texts, 50 in from either side
-constexpr float kSideButtonX = 200;      // the two buttons either side of the middle of the box
+constexpr float kBoxWidth = 900;     // every box is this wide; the height is each template's
+constexpr float kBlockWidth = 800;   // its texts, 50 in from either side
+constexpr float kSideButtonX = 200;  // the two buttons either side of the middle of the box
 constexpr float kBodySize = 46;
 constexpr float kTitleSize = 60;
 
 void BuildMessagePanel(Node& root) {
   Node& box = AddModalFrame(root, "box", {kBoxWidth, 520}).GetNode();
   AddDialogText(box, "popupText", "", kBodySize, 60, {kBlockWidth, 260});  // child 0
-  AddDialogButton(box, "closeButton", palette::kPlay, 0, "OK");      // child 1
+  AddDialogButton(box, "closeButton", palette::kPlay, 0, "OK");            // child 1
 }
 
 void BuildQuestionPanel(Node& root) {
   Node& box = AddModalFrame(root, "box", {kBoxWidth, 560}).GetNode();
-  AddDialogText(box, "callbackText", "", kBodySize, 60, {kBlockWidth, 300});                          // child 0
-  AddDialogButton(box, "cancelButton", palette::kQuiet, -kSideButtonX, "Cancel");                // child 1
+  AddDialogText(box, "callbackText", "", kBodySize, 60, {kBlockWidth, 300});                    // child 0
+  AddDialogButton(box, "cancelButton", palette::kQuiet, -kSideButtonX, "Cancel");               // child 1
   AddDialogButton(box, "confirmButton", palette::kVideo, kSideButtonX, "<sprite=2> Watch Ad");  // child 2
 }
 
@@ -70,12 +70,13 @@ void BuildLoaderPanel(Node& root) {
 void BuildConsentPanel(Node& root) {
   Node& box = AddModalFrame(root, "box", {kBoxWidth, 900}).GetNode();
   AddDialogText(box, "gdprTitle", "Your privacy", kTitleSize, 50, {kBlockWidth, 90});  // child 0
-  AddDialogText(box, "gdprText",                                                 // child 1
-                "Spinfall records how your matches go to make the game better, and offers videos you can choose "
-                "to watch for rewards. Do you agree to this use of data about how you play?<br><br>You can play "
-                "either way.",
-                42, 170, {kBlockWidth, 480});
-  AddDialogButton(box, "acceptButton", palette::kPlay, kSideButtonX, "Accept");     // child 2
+  AddDialogText(
+      box, "gdprText",  // child 1
+      "Spinfall records how your matches go to make the game better, and offers videos you can choose "
+      "to watch for rewards. Do you agree to this use of data about how you play?<br><br>You can play "
+      "either way.",
+      42, 170, {kBlockWidth, 480});
+  AddDialogButton(box, "acceptButton", palette::kPlay, kSideButtonX, "Accept");      // child 2
   AddDialogButton(box, "declineButton", palette::kQuiet, -kSideButtonX, "Decline");  // child 3
 }
 
@@ -98,7 +99,8 @@ WinStreak& BuildBanner(Node& parent) {
   display.winPrefix = "WIN STREAK: ";
   display.bestPrefix = "BEST: ";
   display.winStreakText = &DisplayLine(node, "winStreakText", 58, 56);
-  display.winStreakImage = &AddFillBar(node, "winStreakBar", "winStreakImage", {kCenter, {0, -6}, kBarSize}, kBarInset);
+  display.winStreakImage =
+      &AddFillBar(node, "winStreakBar", "winStreakImage", {kCenter, {0, -6}, kBarSize}, kBarInset);
   display.highestWinStreakText = &DisplayLine(node, "highestWinStreakText", -66, 40);
   display.Enable();
   return display;
@@ -215,7 +217,8 @@ WinStreakBanners BuildWinStreak(Node& parent) {
 WinStreak& BuildWinStreakBanner(Node& parent) { return BuildBanner(parent); }
 
 Node& BuildLobbyPanel(Node& parent) {
-  UiImage& plate = AddBox(parent, "connectionPanel", palette::kPanel, {kTop, {0, -kLobbyTop}, kLobbySize, {0.5f, 1}});
+  UiImage& plate =
+      AddBox(parent, "connectionPanel", palette::kPanel, {kTop, {0, -kLobbyTop}, kLobbySize, {0.5f, 1}});
   plate.raycastTarget = false;
   Node& panel = plate.GetNode();
   panel.SetActive(false);  // nothing wakes before play shows it
@@ -233,14 +236,15 @@ Node& BuildLobbyPanel(Node& parent) {
     std::string index = std::to_string(i);
     float x = 50 + static_cast<float>(i % kLobbyColumns) * kColumnPitch;
     float y = -120 - static_cast<float>(i / kLobbyColumns) * kRowPitch;
-    UiImage& picture =
-        Avatar(panel, "userImage" + index, avatars[static_cast<size_t>(i)], {kTopLeft, {x, y}, {kAvatarSide, kAvatarSide}, {0, 1}});
+    UiImage& picture = Avatar(panel, "userImage" + index, avatars[static_cast<size_t>(i)],
+                              {kTopLeft, {x, y}, {kAvatarSide, kAvatarSide}, {0, 1}});
     picture.GetNode().SetActive(false);
     lobby.userImages.push_back(&picture);
     std::string shown =
         static_cast<size_t>(i) < names.size() ? PlayerNameMarkup(names[static_cast<size_t>(i)]) : "";
-    AddText(picture.GetNode(), "userName" + index, shown, kNameSize, {{1, 0.5f}, {18, 0}, {320, 60}, {0, 0.5f}}).alignment =
-        HAlign::Left;
+    AddText(picture.GetNode(), "userName" + index, shown, kNameSize,
+            {{1, 0.5f}, {18, 0}, {320, 60}, {0, 0.5f}})
+        .alignment = HAlign::Left;
   }
   BuildUserRow(panel, lobby, avatars[kLobbyPlayers]);
   return panel;

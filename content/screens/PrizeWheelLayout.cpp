@@ -168,7 +168,7 @@ void BuildLeaveQuestion(Node& panel, SpinForWin& wheel) {
   UiImage& box = AddBox(panel, "confirmExitPopup", palette::kPanel, {anchors::kCenter, {0, 0}, {900, 520}});
   Node& node = box.GetNode();
   TakePresses(node);
-  AddDialogText(node, "confirmExitText", "Leave without tripling your prize?", 60, 50, {800, 200});  // two lines
+  AddDialogText(node, "confirmExitText", "Leave without tripling your prize?", 60, 50, {800, 200});
   wheel.closePopupButton = &AddDialogButton(node, "closePopupButton", palette::kQuiet, -200, "LEAVE");
   wheel.claimPopupButton = &AddDialogButton(node, "claimPopupButton", palette::kVideo, 200, "<sprite=2> x3");
   wheel.confirmExitPopup = node.GetBehaviour<RectTransform>();
