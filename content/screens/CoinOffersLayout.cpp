@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/screens/ButtonPressed.h"
 #include "game/screens/CoinOffers.h"
 #include "game/screens/CoinOffersScreen.h"
 
@@ -22,12 +21,6 @@ constexpr float kTop = 250;       // title and close button above the first row
 constexpr float kRowStep = 230;
 constexpr float kRowHeight = 200;
 constexpr float kBottom = 50;
-
-/// A press that lands on the box is the box's: it neither closes the screen nor steers.
-void TakePresses(Node& node) {
-  node.AddBehaviour<Button>();
-  node.AddBehaviour<ButtonPressed>();
-}
 
 void BuildRow(Node& list, size_t i) {
   std::string n = std::to_string(i);
@@ -53,17 +46,10 @@ void BuildRow(Node& list, size_t i) {
 }
 
 void BuildScreen(Node& root) {
-  auto& rootRect = root.AddBehaviour<RectTransform>();
-  rootRect.Stretch();
-  auto& dim = root.AddBehaviour<UiImage>();
-  dim.color = palette::kDim;
-  TakePresses(root);  // the popups make the background tap close the screen
-
   size_t rows = std::min(CoinOffers::coinPacks.size(), kMaxCoinOfferRows);
   float height = kTop + static_cast<float>(rows) * kRowStep + kBottom;
-  UiImage& box = AddBox(root, "coinOffersBox", palette::kPanel, {anchors::kCenter, {0, 0}, {kBoxWidth, height}});
-  Node& boxNode = box.GetNode();
-  TakePresses(boxNode);
+  // The popups make the background tap close the screen.
+  Node& boxNode = AddModalFrame(root, "coinOffersBox", {kBoxWidth, height}).GetNode();
 
   // Child 0 of the box: the list of rows (the screen finds them by position).
   RectTransform& list = AddRect(boxNode, "coinOffersList", {anchors::kTop, {0, -kTop}, {kBoxWidth, height - kTop}, {0.5f, 1}});

@@ -66,15 +66,8 @@ void BuildStatsPanel(Node& canvas, UIManager& ui) {
   UiText& current = AddText(box, "leaderboardWinStreakText", "", 72, {kCenter, {0, 90}, {760, 100}});
   UiText& best = AddText(box, "leaderboardBestStreakText", "", 60, {kCenter, {0, -20}, {760, 90}});
   best.color = palette::kHighlight;
-  UiImage& track = AddBox(box, "leaderboardStreakTrack", palette::kPill, {kCenter, {0, -150}, {680, 60}});
-  track.raycastTarget = false;
-  auto& fillRect = AddFill(track.GetNode(), "leaderboardStreakBar");
-  fillRect.Stretch({0, 0}, {1, 1}, {8, 8}, {-8, -8});
-  auto& fill = fillRect.GetNode().AddBehaviour<UiImage>();
-  fill.color = palette::kPlay;
-  fill.fillMethod = UiFillMethod::Horizontal;
-  fill.fillAmount = 0;
-  fill.raycastTarget = false;
+  UiImage& fill =
+      AddFillBar(box, "leaderboardStreakTrack", "leaderboardStreakBar", {kCenter, {0, -150}, {680, 60}}, 8);
   // The panel's streak counts up and its bar fills each time the panel opens.
   auto& streak = box.AddBehaviour<WinStreak>();
   streak.winPrefix = kCurrentStreakPrefix;

@@ -14,7 +14,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/combat/PlayersSpawner.h"
-#include "game/screens/ButtonPressed.h"
 #include "game/screens/SpinForWin.h"
 #include "game/screens/SpinForWinManager.h"
 
@@ -97,12 +96,6 @@ Color PaletteColor(const std::vector<std::string>& colours, size_t i, Color fall
   return parsed ? *parsed : fallback;
 }
 
-/// A press on this node is its own (and never steers the spinner).
-Button& TakePresses(Node& node) {
-  node.AddBehaviour<ButtonPressed>();
-  return node.AddBehaviour<Button>();
-}
-
 UiImage& Picture(Node& parent, std::string name, std::shared_ptr<const Image> sprite, const Spot& spot) {
   auto& image = AddRect(parent, std::move(name), spot).GetNode().AddBehaviour<UiImage>();
   image.sprite = std::move(sprite);
@@ -175,10 +168,9 @@ void BuildLeaveQuestion(Node& panel, SpinForWin& wheel) {
   UiImage& box = AddBox(panel, "confirmExitPopup", palette::kPanel, {anchors::kCenter, {0, 0}, {900, 520}});
   Node& node = box.GetNode();
   TakePresses(node);
-  AddText(node, "confirmExitText", "Leave without tripling your prize?", 60, {anchors::kTop, {0, -150}, {800, 200}})
-      .shrinkToFit = false;  // a question over two lines
-  wheel.closePopupButton = &AddButton(node, "closePopupButton", palette::kQuiet, {anchors::kBottom, {-200, 50}, {360, 130}, {0.5f, 0}}, "LEAVE", 56);
-  wheel.claimPopupButton = &AddButton(node, "claimPopupButton", palette::kVideo, {anchors::kBottom, {200, 50}, {360, 130}, {0.5f, 0}}, "<sprite=2> x3", 56);
+  AddDialogText(node, "confirmExitText", "Leave without tripling your prize?", 60, 50, {800, 200});
+  wheel.closePopupButton = &AddDialogButton(node, "closePopupButton", palette::kQuiet, -200, "LEAVE");
+  wheel.claimPopupButton = &AddDialogButton(node, "claimPopupButton", palette::kVideo, 200, "<sprite=2> x3");
   wheel.confirmExitPopup = node.GetBehaviour<RectTransform>();
   node.SetActive(false);
 }

@@ -182,4 +182,16 @@ SpritePtr ArrowIcon(bool right) {
       right ? rightIcon : leftIcon);
 }
 
+SpritePtr LoaderIcon() {
+  static const SpritePtr sprite = [] {
+    constexpr float kCentre = kIcon / 2.0f;
+    Raster r(kIcon, kIcon);
+    S ring = S::Disc({kCentre, kCentre}, 44).Minus(S::Disc({kCentre, kCentre}, 32));
+    r.Fill(ring.Minus(S::Rect({kCentre, 0}, {kIcon, kCentre})), kIconWhite);
+    r.Fill(S::Disc({kCentre + 38, kCentre}, 6), kIconWhite);  // a round tip where the ring ends
+    return Make(r);
+  }();
+  return sprite;
+}
+
 }  // namespace sf

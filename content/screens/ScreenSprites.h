@@ -1,8 +1,9 @@
 // ScreenSprites: the pictures of the game's screens, drawn by code: the
 // rounded box every button and panel is cut from (white, tinted per use,
 // drawn as a 9-slice), the revive ring, the lit and the unlit star, the
-// settings icons in their on and off forms, and the small icons of the home
-// screen (settings gear, statistics trophy, close cross, the skin arrows).
+// settings icons in their on and off forms, the small icons of the home
+// screen (settings gear, statistics trophy, close cross, the skin arrows) and
+// the loading panel's turning mark.
 // Each is drawn once, on first use, and shared.
 #pragma once
 
@@ -32,5 +33,7 @@ SpritePtr TrophyIcon();
 SpritePtr CloseIcon();
 /// A chevron pointing left or right.
 SpritePtr ArrowIcon(bool right);
+/// Three quarters of a white ring with a round tip: the mark that turns while something loads.
+SpritePtr LoaderIcon();
 
 }  // namespace sf

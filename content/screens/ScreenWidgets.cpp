@@ -17,6 +17,10 @@ namespace {
 constexpr float kOutlineShare = 0.08f;  // of the font size
 constexpr float kCornerScale = 0.6f;    // canvas units per pixel of the box's corners
 constexpr float kBandOverhang = 2000;   // the band reaches past either side of any screen
+constexpr Vec2 kDialogButtonSize{360, 130};
+constexpr float kDialogButtonY = 50;  // the bottom row above the box's bottom edge
+constexpr float kDialogButtonFont = 56;
+constexpr float kDialogLabelInset = 24;  // either side of a dialog button's label
 
 Vec3 Flat(Vec2 v) { return {v.x, v.y, 0}; }
 }  // namespace
@@ -105,6 +109,56 @@ UiImage& AddDimmer(Node& parent) {
   auto& dim = rect.GetNode().AddBehaviour<UiImage>();
   dim.color = palette::kDim;
   return dim;
+}
+
+Button& TakePresses(Node& node) {
+  auto& button = node.AddBehaviour<Button>();
+  button.colors.highlighted = button.colors.pressed = button.colors.normal;  // a surface, not a control
+  node.AddBehaviour<ButtonPressed>();
+  return button;
+}
+
+UiImage& AddModalFrame(Node& root, std::string boxName, Vec2 size) {
+  root.AddBehaviour<RectTransform>().Stretch();
+  auto& dim = root.AddBehaviour<UiImage>();
+  dim.color = palette::kDim;
+  TakePresses(root);
+  UiImage& box = AddBox(root, std::move(boxName), palette::kPanel, {anchors::kCenter, {}, size});
+  TakePresses(box.GetNode());
+  return box;
+}
+
+Button& AddDialogButton(Node& box, std::string name, Color color, float x, std::string label) {
+  Button& button = AddButton(box, std::move(name), color,
+                             {anchors::kBottom, {x, kDialogButtonY}, kDialogButtonSize, {0.5f, 0}},
+                             std::move(label), kDialogButtonFont);
+  // A long label shrinks to leave a margin at either end rather than run into the edges.
+  if (UiText* text = LabelOf(button))
+    text->GetNode().GetBehaviour<RectTransform>()->Stretch({0, 0}, {1, 1}, {kDialogLabelInset, 0},
+                                                           {-kDialogLabelInset, 0});
+  return button;
+}
+
+UiText& AddDialogText(Node& box, std::string name, std::string text, float fontSize, float top, Vec2 size) {
+  UiText& body =
+      AddText(box, std::move(name), std::move(text), fontSize, {anchors::kTop, {0, -top}, size, {0.5f, 1}});
+  body.shrinkToFit = false;  // a message: it wraps over the lines of its block
+  return body;
+}
+
+UiImage& AddFillBar(Node& parent, std::string trackName, std::string fillName, const Spot& spot,
+                    float inset) {
+  UiImage& track = AddBox(parent, std::move(trackName), palette::kPill, spot);
+  track.raycastTarget = false;
+  auto& fillRect = AddFill(track.GetNode(), std::move(fillName));
+  fillRect.Stretch({0, 0}, {1, 1}, {inset, inset}, {-inset, -inset});
+  auto& fill =
+      fillRect.GetNode().AddBehaviour<UiImage>();  // a plain image: fills are for images that are not sliced
+  fill.color = palette::kPlay;
+  fill.fillMethod = UiFillMethod::Horizontal;
+  fill.fillAmount = 0;
+  fill.raycastTarget = false;
+  return fill;
 }
 
 UIPos& SlideWithState(Node& node, const StatePlaces& places, bool remove, GameState removeAfter) {

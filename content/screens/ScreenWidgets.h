@@ -79,6 +79,20 @@ UiText* LabelOf(Button& button);
 UiImage& AddBand(Node& panel, float height);
 /// A full-screen dimmer that takes every press meant for what lies beneath (modal panels).
 UiImage& AddDimmer(Node& parent);
+/// Makes the presses that land on `node` its own: a surface (a backdrop, a box) that keeps its
+/// tint when pressed and whose presses never steer.
+Button& TakePresses(Node& node);
+/// The frame of a modal panel built on `root`: `root` fills its parent, dims everything beneath
+/// and takes the presses meant for it; its first child, the box `boxName`, is a panel of `size` in
+/// the middle that takes its own presses. Returns the box.
+UiImage& AddModalFrame(Node& root, std::string boxName, Vec2 size);
+/// A button of a dialog's bottom row, `x` from the middle of the box: the confirming one on the
+/// right, the one that backs out on the left, a lone one in the middle.
+Button& AddDialogButton(Node& box, std::string name, Color color, float x, std::string label);
+/// A several-line text hung from the top of `box`, `top` below its edge, wrapping over its lines.
+UiText& AddDialogText(Node& box, std::string name, std::string text, float fontSize, float top, Vec2 size);
+/// A bar: a dark track at `spot` with a left-to-right fill `inset` inside it, empty; returns the fill.
+UiImage& AddFillBar(Node& parent, std::string trackName, std::string fillName, const Spot& spot, float inset);
 
 /// Places for each state of a UIPos slide.
 struct StatePlaces {
