@@ -11,8 +11,8 @@ namespace sf {
 
 ServiceStandIns::ServiceStandIns(const ServiceOptions& options) {
   if (options.analyticsLog == "-") {
-    analytics_ = options.analyticsToStandardError ? AnalyticsLog::ToStandardError()
-                                                  : AnalyticsLog::ToStandardOutput();
+    analytics_ =
+        options.analyticsToStandardError ? AnalyticsLog::ToStandardError() : AnalyticsLog::ToStandardOutput();
   } else if (!options.analyticsLog.empty()) {
     analytics_ = AnalyticsLog::ToFile(options.analyticsLog);
   } else if (!options.dataFolder.empty()) {

@@ -14,13 +14,13 @@
 
 #include "app/DataFolder.h"
 #include "app/ServiceStandIns.h"
-#include "app/automation/AutomationConsole.h"
 #include "app/automation/AllCommands.h"
+#include "app/automation/AutomationConsole.h"
 #include "app/automation/ScreenshotCommand.h"
 #include "app/autoplay/AutoplayRunner.h"
 #include "app/autoplay/PilotProfile.h"
-#include "app/lab/LabRun.h"
 #include "app/desktop/DesktopBackends.h"
+#include "app/lab/LabRun.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -91,7 +91,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 /// The size option's check, for CLI11.
 std::string CheckSize(const std::string& text) {
   int width = 0, height = 0;
-  return ParseSize(text, width, height) ? std::string() : "the size is WxH in pixels, each side from 200 to 8192";
+  return ParseSize(text, width, height) ? std::string()
+                                        : "the size is WxH in pixels, each side from 200 to 8192";
 }
 
 /// The missions option's check, for CLI11: an empty answer is fine.
@@ -102,7 +103,8 @@ std::string CheckMissions(const std::string& text) {
 
 /// The profiles option's check, for CLI11.
 std::string CheckProfiles(const std::string& text) {
-  return sf::PilotProfile::List(text) ? std::string() : "profiles are a comma-separated list of expert, newcomer, idle";
+  return sf::PilotProfile::List(text) ? std::string()
+                                      : "profiles are a comma-separated list of expert, newcomer, idle";
 }
 
 constexpr int kScreenshotFrames = 120;
@@ -153,7 +155,8 @@ int RunLabCommand(sf::LabOptions lab, const std::string& missions) {
   std::error_code error;
   lab.program = std::filesystem::read_symlink("/proc/self/exe", error).string();
   if (error) {
-    std::cerr << "spinfall: cannot find the game's own program to run the lab: " << error.message() << std::endl;
+    std::cerr << "spinfall: cannot find the game's own program to run the lab: " << error.message()
+              << std::endl;
     return 1;
   }
   return sf::RunLab(lab, std::cerr);
@@ -169,7 +172,8 @@ int RunWindowed(sf::App& app, const sf::Desktop& desktop) {
     auto start = Clock::now();
     app.Step(std::chrono::duration<double>(start - last).count());
     last = start;
-    auto frameEnd = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    auto frameEnd =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);  // no vsync, or minimised
   }
   return 0;
@@ -217,8 +221,9 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("spinfall ") + SPINFALL_VERSION);
   Options o;
   cli.add_flag("--headless", o.headless, "Run without a window or sound (automation, simulation, tests)");
-  cli.add_flag("--automation", o.automation,
-               "Headless: read one command per line on stdin, answer one JSON object per line (docs/automation.md)");
+  cli.add_flag(
+      "--automation", o.automation,
+      "Headless: read one command per line on stdin, answer one JSON object per line (docs/automation.md)");
   cli.add_option("--data-dir", o.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/spinfall)")
       ->envname("SPINFALL_DATA_DIR");
   cli.add_option("--seed", o.seed, "Seed of the random generator: the same seed repeats a headless run");
@@ -226,43 +231,60 @@ int main(int argc, char** argv) {
                "Headless: an autopilot plays matches; one line per match and a summary");
   cli.add_option("--matches", o.matches, "With --autoplay: how many matches to play (default 1)")
       ->check(CLI::Range(1, 1'000'000));
-  cli.add_option("--frames", o.frames, "Headless without automation: frames to run before printing the result")
+  cli.add_option("--frames", o.frames,
+                 "Headless without automation: frames to run before printing the result")
       ->check(CLI::Range(0, 100'000'000));
   cli.add_option("--log-level", o.logLevel, "debug, info, warn, error or off (default warn)")
       ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}));
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote values the game fetches at start");
-  cli.add_option("--ads", o.ads, "Rewarded videos of the simulated ad network: ready, none, flaky or instant (default ready)")
+  cli.add_option("--ads", o.ads,
+                 "Rewarded videos of the simulated ad network: ready, none, flaky or instant (default ready)")
       ->check(CLI::IsMember({"ready", "none", "flaky", "instant"}));
-  cli.add_option("--screenshot", o.screenshot,
-                 "Run windowed, optionally feed --script, render --frames frames (default 120) and write a PNG here");
-  cli.add_option("--size", o.size, "Window size WxH in pixels (default 540x960); headless runs lay out for it too")
+  cli.add_option(
+      "--screenshot", o.screenshot,
+      "Run windowed, optionally feed --script, render --frames frames (default 120) and write a PNG here");
+  cli.add_option("--size", o.size,
+                 "Window size WxH in pixels (default 540x960); headless runs lay out for it too")
       ->check(CheckSize);
-  cli.add_option("--transition", o.transition,
-                 "Scene transitions to try instead of the game's: a JSON object or a JSON file (docs/transitions.md)");
+  cli.add_option(
+      "--transition", o.transition,
+      "Scene transitions to try instead of the game's: a JSON object or a JSON file (docs/transitions.md)");
   cli.add_option("--script", o.script, "With --screenshot: automation commands to run first, one per line")
       ->check(CLI::ExistingFile);
   cli.add_option("--analytics-log", o.analyticsLog,
-                 "Where analytics events go: a file, or - for standard output (standard error with --automation); default analytics.jsonl in the data folder");
-  cli.add_option("--profile", o.profiles, "With --autoplay: the autopilot's profiles, taken in turn (expert, newcomer, idle)")
+                 "Where analytics events go: a file, or - for standard output (standard error with "
+                 "--automation); default analytics.jsonl in the data folder");
+  cli.add_option("--profile", o.profiles,
+                 "With --autoplay: the autopilot's profiles, taken in turn (expert, newcomer, idle)")
       ->check(CheckProfiles);
-  cli.add_option("--missions", o.missions, "With --autoplay: play missions A-B in turn instead of climbing")->check(CheckMissions);
-  cli.add_option("--plan-offset", o.planOffset, "With --autoplay: where this run's first match stands in the plan of profiles and missions (the lab's jobs share one plan)")
+  cli.add_option("--missions", o.missions, "With --autoplay: play missions A-B in turn instead of climbing")
+      ->check(CheckMissions);
+  cli.add_option("--plan-offset", o.planOffset,
+                 "With --autoplay: where this run's first match stands in the plan of profiles and missions "
+                 "(the lab's jobs share one plan)")
       ->check(CLI::Range(0, 1'000'000));
-  cli.add_option("--records", o.records, "With --autoplay: write one CSV row per match here (docs/balance.md)");
+  cli.add_option("--records", o.records,
+                 "With --autoplay: write one CSV row per match here (docs/balance.md)");
 
   sf::LabOptions lab;
   std::string labMissions = "1-30";
-  CLI::App* labCommand = cli.add_subcommand("lab", "The balance lab: seeded autoplay matches side by side, a CSV and a report (docs/balance.md)");
-  labCommand->add_option("--matches", lab.matches, "How many matches (default 300)")->check(CLI::Range(1, 1'000'000));
+  CLI::App* labCommand = cli.add_subcommand(
+      "lab", "The balance lab: seeded autoplay matches side by side, a CSV and a report (docs/balance.md)");
+  labCommand->add_option("--matches", lab.matches, "How many matches (default 300)")
+      ->check(CLI::Range(1, 1'000'000));
   labCommand->add_option("--jobs", lab.jobs, "Processes side by side (default 8)")->check(CLI::Range(1, 256));
-  labCommand->add_option("--seed", lab.seed, "Seed of the first process; the others take the next ones (default 1)");
-  labCommand->add_option("--missions", labMissions, "Missions A-B, played in turn (default 1-30)")->check(CheckMissions);
-  labCommand->add_option("--profile", lab.profiles, "Autopilot profiles taken in turn (default expert,newcomer)")
+  labCommand->add_option("--seed", lab.seed,
+                         "Seed of the first process; the others take the next ones (default 1)");
+  labCommand->add_option("--missions", labMissions, "Missions A-B, played in turn (default 1-30)")
+      ->check(CheckMissions);
+  labCommand
+      ->add_option("--profile", lab.profiles, "Autopilot profiles taken in turn (default expert,newcomer)")
       ->check(CheckProfiles);
   labCommand->add_option("--remote-config", lab.remoteConfig, "JSON file of remote values for every match")
       ->check(CLI::ExistingFile);
   labCommand->add_option("--out", lab.out, "Folder for matches.csv and the report")->required();
-  labCommand->add_option("--report-script", lab.reportScript, "Draws the report (default scripts/lab-report of the source tree)");
+  labCommand->add_option("--report-script", lab.reportScript,
+                         "Draws the report (default scripts/lab-report of the source tree)");
   CLI11_PARSE(cli, argc, argv);
   if (labCommand->parsed()) {
     if (labCommand->count("--report-script") == 0) lab.reportScript = SPINFALL_LAB_REPORT;
@@ -276,7 +298,8 @@ int main(int argc, char** argv) {
 
   bool screenshot = !o.screenshot.empty();
   if (screenshot && (o.headless || o.automation || o.autoplay)) {
-    std::cerr << "spinfall: --screenshot needs a window; leave out --headless, --automation and --autoplay" << std::endl;
+    std::cerr << "spinfall: --screenshot needs a window; leave out --headless, --automation and --autoplay"
+              << std::endl;
     return 2;
   }
   if (o.automation || o.autoplay) o.headless = true;

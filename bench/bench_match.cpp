@@ -38,7 +38,8 @@ void WholeMatch(benchmark::State& state) {
     config.seed = 11;
     sf::App app(config);
     app.Store().SetInt(sf::K::Prefs::MissionId, 6);
-    app.Store().SetInt(sf::K::Prefs::gdpr, 1);  // consent answered: its dialog would take the autopilot's finger
+    app.Store().SetInt(sf::K::Prefs::gdpr,
+                       1);  // consent answered: its dialog would take the autopilot's finger
     sf::RegisterScenes(app.GetWorld());
     app.Boot(sf::Scenes::Game);
     app.Step();

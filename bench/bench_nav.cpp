@@ -11,7 +11,8 @@ namespace {
 
 /// From one side of the arena to the other, bending around two of its holes.
 void BM_FindPathAroundHoles(benchmark::State& state) {
-  std::shared_ptr<const sf::NavMesh> mesh = sf::NavMesh::Build(sf::test::MakeDiscSource("arena", sf::test::ThreeHoleArena()));
+  std::shared_ptr<const sf::NavMesh> mesh =
+      sf::NavMesh::Build(sf::test::MakeDiscSource("arena", sf::test::ThreeHoleArena()));
   if (!mesh) {
     state.SkipWithError("the arena did not build");
     return;

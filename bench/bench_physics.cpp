@@ -5,9 +5,9 @@
 // (PhysicsWorld with its rigidbodies and colliders, contacts and callbacks)
 // and through raw Bullet with the same bodies, for comparison: the layer
 // should stay within 1.5x of raw Bullet.
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include <cmath>
 #include <memory>

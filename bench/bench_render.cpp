@@ -96,8 +96,17 @@ MeshPtr PlatformMesh() {
 /// A spinning top: body, blade ring and tip, with `segments` round (1,500 to 3,000 triangles).
 MeshPtr SpinnerMesh(int segments) {
   MeshBuilder b(3);
-  Lathe(b, 0, {{0.0f, 0.55f}, {0.2f, 0.55f}, {0.3f, 0.5f}, {0.45f, 0.38f}, {0.5f, 0.25f}, {0.48f, 0.12f},
-               {0.4f, 0.02f}, {0.28f, -0.08f}, {0.15f, -0.16f}, {0.0f, -0.18f}},
+  Lathe(b, 0,
+        {{0.0f, 0.55f},
+         {0.2f, 0.55f},
+         {0.3f, 0.5f},
+         {0.45f, 0.38f},
+         {0.5f, 0.25f},
+         {0.48f, 0.12f},
+         {0.4f, 0.02f},
+         {0.28f, -0.08f},
+         {0.15f, -0.16f},
+         {0.0f, -0.18f}},
         segments);
   Lathe(b, 1, {{0.5f, 0.3f}, {0.62f, 0.27f}, {0.66f, 0.2f}, {0.62f, 0.13f}, {0.5f, 0.1f}}, segments);
   Lathe(b, 2, {{0.0f, -0.12f}, {0.1f, -0.2f}, {0.07f, -0.38f}, {0.0f, -0.45f}}, segments);
@@ -132,9 +141,11 @@ SpriteSetPtr Flags() {
   set->name = "flags";
   for (int i = 0; i < kSpinners; ++i) {
     Image flag(48, 32);
-    const Color a{0.9f, 0.1f * static_cast<float>(i % 5), 0.2f, 1}, c{0.1f, 0.3f, 0.8f + 0.02f * static_cast<float>(i), 1};
+    const Color a{0.9f, 0.1f * static_cast<float>(i % 5), 0.2f, 1},
+        c{0.1f, 0.3f, 0.8f + 0.02f * static_cast<float>(i), 1};
     for (int y = 0; y < flag.height; ++y)
-      for (int x = 0; x < flag.width; ++x) flag.Set(x, y, (y / 11) % 2 == 0 ? a : (x < 16 ? c : Color::White()));
+      for (int x = 0; x < flag.width; ++x)
+        flag.Set(x, y, (y / 11) % 2 == 0 ? a : (x < 16 ? c : Color::White()));
     set->sprites.push_back(std::move(flag));
   }
   return set;
@@ -142,9 +153,10 @@ SpriteSetPtr Flags() {
 
 // ---- the scene --------------------------------------------------------------
 
-const Color kPalette[kSpinners] = {{0.95f, 0.3f, 0.3f}, {0.3f, 0.6f, 0.95f}, {0.98f, 0.8f, 0.2f}, {0.4f, 0.85f, 0.4f},
-                                   {0.8f, 0.4f, 0.9f},  {1.0f, 0.55f, 0.2f}, {0.2f, 0.85f, 0.85f}, {0.95f, 0.45f, 0.7f},
-                                   {0.6f, 0.6f, 0.65f}, {0.55f, 0.35f, 0.2f}, {0.9f, 0.9f, 0.9f}};
+const Color kPalette[kSpinners] = {{0.95f, 0.3f, 0.3f},  {0.3f, 0.6f, 0.95f},  {0.98f, 0.8f, 0.2f},
+                                   {0.4f, 0.85f, 0.4f},  {0.8f, 0.4f, 0.9f},   {1.0f, 0.55f, 0.2f},
+                                   {0.2f, 0.85f, 0.85f}, {0.95f, 0.45f, 0.7f}, {0.6f, 0.6f, 0.65f},
+                                   {0.55f, 0.35f, 0.2f}, {0.9f, 0.9f, 0.9f}};
 
 struct Spinner {
   Node* root;
@@ -171,7 +183,8 @@ class MatchScene {
     Node& platform = world.CreateNode("Platform");
     auto& platformRenderer = platform.AddBehaviour<MeshRenderer>();
     platformRenderer.mesh = PlatformMesh();
-    platformRenderer.materials = {Material{{0.98f, 0.86f, 0.55f, 1}, 0.1f}, Material{{0.95f, 0.6f, 0.35f, 1}, 0.1f}};
+    platformRenderer.materials = {Material{{0.98f, 0.86f, 0.55f, 1}, 0.1f},
+                                  Material{{0.95f, 0.6f, 0.35f, 1}, 0.1f}};
 
     const MeshPtr post = PostMesh();
     for (int i = 0; i < 4; ++i) {
@@ -208,7 +221,8 @@ class MatchScene {
     Node& body = root.CreateChild("Body");
     auto& renderer = body.AddBehaviour<MeshRenderer>();
     renderer.mesh = mesh;
-    renderer.materials = {Material{color, 0.8f}, Material{{1, 1, 1, 1}, 0.9f}, Material{{0.25f, 0.25f, 0.3f, 1}, 0.5f}};
+    renderer.materials = {Material{color, 0.8f}, Material{{1, 1, 1, 1}, 0.9f},
+                          Material{{0.25f, 0.25f, 0.3f, 1}, 0.5f}};
     root.AddBehaviour<ContactShadow>().groundHeight = 0;
 
     auto& trail = root.CreateChild("Trail").AddBehaviour<TrailRenderer>();
@@ -234,8 +248,8 @@ class MatchScene {
       label.sprites = flags;
       label.outlineWidth = 0.08f;
     }
-    spinners.push_back(Spinner{&root, &body, 2.0f + 0.55f * static_cast<float>(i), 0.6f + 0.05f * static_cast<float>(i),
-                               static_cast<float>(i) * 1.7f});
+    spinners.push_back(Spinner{&root, &body, 2.0f + 0.55f * static_cast<float>(i),
+                               0.6f + 0.05f * static_cast<float>(i), static_cast<float>(i) * 1.7f});
   }
 
   std::vector<Spinner> spinners;

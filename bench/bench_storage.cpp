@@ -17,8 +17,7 @@ namespace {
 class BenchStore {
  public:
   BenchStore() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "spinfall-bench-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "spinfall-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) folder_ = pattern;
     store_ = sf::SettingsStore::Open(folder_ / "settings.db");
   }

@@ -11,7 +11,8 @@ void UpdateFloatTweens(benchmark::State& state) {
   sf::TweenManager tweens;
   std::vector<float> values(static_cast<size_t>(state.range(0)));
   for (float& v : values) {
-    tweens.To([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 1.0f).SetLoops(-1, sf::LoopType::Yoyo);
+    tweens.To([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 1.0f)
+        .SetLoops(-1, sf::LoopType::Yoyo);
   }
   for (auto _ : state) {
     tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
@@ -37,7 +38,9 @@ void UpdateSequences(benchmark::State& state) {
   std::vector<float> values(static_cast<size_t>(state.range(0)));
   for (float& v : values) {
     auto seq = tweens.Sequence();
-    auto to = [&](float end) { return tweens.To([&v] { return v; }, [&v](const float& x) { v = x; }, end, 0.4f); };
+    auto to = [&](float end) {
+      return tweens.To([&v] { return v; }, [&v](const float& x) { v = x; }, end, 0.4f);
+    };
     seq.Append(to(1.0f)).AppendInterval(0.2f).Append(to(0.0f)).AppendCallback([] {});
     seq.SetLoops(-1);
   }
@@ -54,8 +57,11 @@ void UpdateShakes(benchmark::State& state) {
   sf::Random random(1);
   sf::Vec3 camera;
   for (int i = 0; i < state.range(0); ++i) {
-    tweens.ShakePosition(random, [&] { return camera; }, [&](const sf::Vec3& p) { camera = p; }, 2.0f,
-                         sf::Vec3{0.4f, 0.4f, 0.4f}, 60).SetLoops(-1);
+    tweens
+        .ShakePosition(
+            random, [&] { return camera; }, [&](const sf::Vec3& p) { camera = p; }, 2.0f,
+            sf::Vec3{0.4f, 0.4f, 0.4f}, 60)
+        .SetLoops(-1);
   }
   for (auto _ : state) {
     tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);

@@ -30,13 +30,15 @@ struct Screen {
     auto sprite = std::make_shared<const sf::Image>(64, 64);
     for (int i = 0; i < panels; ++i) {
       sf::Node& panel = root.CreateChild("Panel" + std::to_string(i));
-      panel.AddBehaviour<sf::RectTransform>().Place({0.5f, 0}, {0.5f, 0.5f}, {0, 20.0f + 18.0f * i}, {900, 160});
+      panel.AddBehaviour<sf::RectTransform>().Place({0.5f, 0}, {0.5f, 0.5f}, {0, 20.0f + 18.0f * i},
+                                                    {900, 160});
       auto& back = panel.AddBehaviour<sf::UiImage>();
       back.sprite = sprite;
       back.border = {16, 16, 16, 16};
       sf::Node& label = panel.CreateChild("Label");
       label.AddBehaviour<sf::RectTransform>().Stretch();
-      label.AddBehaviour<sf::UiText>().text = "Mission " + std::to_string(i) + " <color=#FFD700>12,500</color>";
+      label.AddBehaviour<sf::UiText>().text =
+          "Mission " + std::to_string(i) + " <color=#FFD700>12,500</color>";
       sf::Node& button = panel.CreateChild("Claim");
       button.AddBehaviour<sf::RectTransform>().Place({1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 100});
       button.AddBehaviour<sf::UiImage>();

@@ -1,7 +1,7 @@
 #include "content/GameScene.h"
 
-#include "content/arena/PlatformShapes.h"
 #include "content/GameSceneLists.h"
+#include "content/arena/PlatformShapes.h"
 #include "content/prefabs/ArenaPrefabs.h"
 #include "content/prefabs/CameraRigPrefab.h"
 #include "content/prefabs/KillFeedPrefab.h"

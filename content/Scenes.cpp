@@ -6,6 +6,8 @@
 
 namespace sf {
 
-void RegisterScenes(World& world) { world.Scenes().Register(Scenes::GameName, BuildGameScene, PrepareGameScene); }
+void RegisterScenes(World& world) {
+  world.Scenes().Register(Scenes::GameName, BuildGameScene, PrepareGameScene);
+}
 
 }  // namespace sf

@@ -24,7 +24,8 @@ sf::AutomationConsole& Console() {
       r["key"] = a.Word(0, "KEY");
       r["value"] = a.RestAfter(1);
     });
-    c.Register("type", "type TEXT", [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) { r["typed"] = a.rest; });
+    c.Register("type", "type TEXT",
+               [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) { r["typed"] = a.rest; });
     return c;
   }();
   return console;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sf::TransitionSettings settings;
   sf::ApplyTransitionText(std::string_view(reinterpret_cast<const char*>(data), size), settings, "fuzz");
-  for (float seconds : {settings.durationEntry, settings.durationExit, settings.holdDuration, settings.circleExitDuration, settings.circleEntryDuration})
+  for (float seconds : {settings.durationEntry, settings.durationExit, settings.holdDuration,
+                        settings.circleExitDuration, settings.circleEntryDuration})
     if (!std::isfinite(seconds) || seconds < 0 || seconds > 10) std::abort();
   return 0;
 }

@@ -50,7 +50,8 @@ long long CommandArgs::Integer(size_t i, const char* what, long long lo, long lo
   if (ec != std::errc{} || end != w.data() + w.size())
     throw CommandError(std::string(what) + " must be a whole number, not '" + w + "'");
   if (v < lo || v > hi)
-    throw CommandError(std::string(what) + " must be between " + std::to_string(lo) + " and " + std::to_string(hi));
+    throw CommandError(std::string(what) + " must be between " + std::to_string(lo) + " and " +
+                       std::to_string(hi));
   return v;
 }
 

@@ -28,7 +28,8 @@ GameManager& RequireGameManager() {
 }  // namespace
 
 void RegisterMatchCommands(AutomationConsole& console, App& app) {
-  console.AddStateField("state", [] { return Json(std::string(GameStateName(GameManager::GetGameState()))); });
+  console.AddStateField("state",
+                        [] { return Json(std::string(GameStateName(GameManager::GetGameState()))); });
   console.AddStateField("mission", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::MissionId)); });
   console.AddStateField("coins", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::Coins)); });
   console.AddStateField("winStreak", [&app] { return Json(ReadSaved(app.Store(), K::Prefs::WinStreak)); });
@@ -44,17 +45,18 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
   console.AddStateField("bots", spawnerField([](PlayersSpawner& s) { return s.numEnemies; }));
   console.AddStateField("fallen", spawnerField([](PlayersSpawner& s) { return s.playersDead(); }));
   console.AddStateField("inPlay", spawnerField([](PlayersSpawner& s) {
-    int n = 0;
-    for (auto& h : s.players) n += h ? 1 : 0;
-    return n;
-  }));
+                          int n = 0;
+                          for (auto& h : s.players) n += h ? 1 : 0;
+                          return n;
+                        }));
 
   console.AddStateField("camera", [&app]() -> Json {
     const ScreenView screen(app);
     const Camera* camera = screen.MainCamera();
     if (!camera) return nullptr;
     Vec3 p = camera->GetNode().Position();
-    return Json{{"position", Json::array({p.x, p.y, p.z})}, {"fieldOfView", camera->fieldOfView},
+    return Json{{"position", Json::array({p.x, p.y, p.z})},
+                {"fieldOfView", camera->fieldOfView},
                 {"aspect", screen.Aspect()}};
   });
 
@@ -120,7 +122,8 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
   });
 
   static const std::map<std::string, void (*)(GameManager&)> kOperations = {
-      {"play", [](GameManager& gm) {
+      {"play",
+       [](GameManager& gm) {
          // As the play button: the ready sequence brings the bots in while Play counts down.
          if (UIManager* ui = UIManager::Instance()) {
            ui->PressPlay();
@@ -141,7 +144,8 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
                    [](const CommandArgs& a, Json& r) {
                      const std::string& op = a.Word(0, "operation");
                      auto it = kOperations.find(op);
-                     if (it == kOperations.end()) throw CommandError("unknown game manager operation '" + op + "'");
+                     if (it == kOperations.end())
+                       throw CommandError("unknown game manager operation '" + op + "'");
                      it->second(RequireGameManager());
                      r["state"] = std::string(GameStateName(GameManager::GetGameState()));
                    });

@@ -13,7 +13,6 @@ namespace sf {
 namespace {
 using Json = AutomationConsole::Json;
 
-
 const Node& RequireUi(App& app, const CommandArgs& a) {
   const std::string& name = a.Word(0, "NAME");
   const Node* node = FindUi(app.GetWorld(), name);
@@ -42,10 +41,14 @@ Json Report(const UiSnapshot& s) {
 
 const char* KindName(UiLayoutIssue::Kind kind) {
   switch (kind) {
-    case UiLayoutIssue::Kind::Overflow: return "overflow";
-    case UiLayoutIssue::Kind::Wrapped: return "wrapped";
-    case UiLayoutIssue::Kind::OffScreen: return "offScreen";
-    case UiLayoutIssue::Kind::Covered: return "covered";
+    case UiLayoutIssue::Kind::Overflow:
+      return "overflow";
+    case UiLayoutIssue::Kind::Wrapped:
+      return "wrapped";
+    case UiLayoutIssue::Kind::OffScreen:
+      return "offScreen";
+    case UiLayoutIssue::Kind::Covered:
+      return "covered";
   }
   return "";
 }
@@ -75,31 +78,35 @@ void RunFrames(App& app, int frames) {
 }  // namespace
 
 void RegisterUiCommands(AutomationConsole& console, App& app) {
-  console.Register("click", "click NAME: tap the centre of the named UI element", [&app](const CommandArgs& a, Json& r) {
-    int waited = WaitUntilUncovered(app);
-    UiSnapshot s = Describe(RequireUi(app, a));
-    if (!s.onScreen) throw CommandError("'" + s.name + "' is not on screen");
-    // Whatever covers the element at its centre (a modal panel) takes the tap.
-    TapAt(app, s.screenCenter);
-    r["element"] = Report(s);
-    r["reachable"] = s.reachableAtCenter;
-    if (waited > 0) r["waitedFrames"] = waited;
-  });
-  console.Register("ui", "ui NAME: what the named UI element shows and where", [&app](const CommandArgs& a, Json& r) {
-    Json report = Report(Describe(RequireUi(app, a)));
-    for (auto& [key, value] : report.items()) r[key] = value;
-  });
-  console.Register("layout", "layout [NAME...]: what is wrong with the screen as it stands; NAMEs must be on screen",
+  console.Register("click", "click NAME: tap the centre of the named UI element",
+                   [&app](const CommandArgs& a, Json& r) {
+                     int waited = WaitUntilUncovered(app);
+                     UiSnapshot s = Describe(RequireUi(app, a));
+                     if (!s.onScreen) throw CommandError("'" + s.name + "' is not on screen");
+                     // Whatever covers the element at its centre (a modal panel) takes the tap.
+                     TapAt(app, s.screenCenter);
+                     r["element"] = Report(s);
+                     r["reachable"] = s.reachableAtCenter;
+                     if (waited > 0) r["waitedFrames"] = waited;
+                   });
+  console.Register("ui", "ui NAME: what the named UI element shows and where",
+                   [&app](const CommandArgs& a, Json& r) {
+                     Json report = Report(Describe(RequireUi(app, a)));
+                     for (auto& [key, value] : report.items()) r[key] = value;
+                   });
+  console.Register("layout",
+                   "layout [NAME...]: what is wrong with the screen as it stands; NAMEs must be on screen",
                    [&app](const CommandArgs& a, Json& r) {
                      Json report = Report(CheckLayout(app.GetWorld(), a.words));
                      for (auto& [key, value] : report.items()) r[key] = value;
                    });
-  console.Register("type", "type TEXT: type text into the focused field", [&app](const CommandArgs& a, Json& r) {
-    if (a.rest.empty()) throw CommandError("TEXT is missing");
-    app.Script().Text(a.rest);
-    RunFrames(app, 2);
-    r["typed"] = a.rest;
-  });
+  console.Register("type", "type TEXT: type text into the focused field",
+                   [&app](const CommandArgs& a, Json& r) {
+                     if (a.rest.empty()) throw CommandError("TEXT is missing");
+                     app.Script().Text(a.rest);
+                     RunFrames(app, 2);
+                     r["typed"] = a.rest;
+                   });
   static const std::map<std::string, Key> kKeys = {
       {"enter", Key::Return}, {"escape", Key::Escape}, {"backspace", Key::Backspace}};
   console.Register("key", "key enter|escape|backspace: press a key", [&app](const CommandArgs& a, Json& r) {

@@ -14,10 +14,10 @@
 namespace sf {
 
 namespace {
-constexpr float kDeflection = 0.08f;    // screen fractions the finger keeps from where it went down
-constexpr float kSafeRim = 0.8f;        // of the platform radius: beyond it, head back in
-constexpr int kRetargetFrames = 20;     // a third of a second between choices of prey
-constexpr float kPushThrough = 1.0f;    // metres beyond the prey
+constexpr float kDeflection = 0.08f;  // screen fractions the finger keeps from where it went down
+constexpr float kSafeRim = 0.8f;      // of the platform radius: beyond it, head back in
+constexpr int kRetargetFrames = 20;   // a third of a second between choices of prey
+constexpr float kPushThrough = 1.0f;  // metres beyond the prey
 }  // namespace
 
 namespace {

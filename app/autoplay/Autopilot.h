@@ -52,10 +52,10 @@ class Autopilot {
   App& app_;
   PilotProfile profile_;
   std::mt19937 random_;
-  std::deque<Seen> seen_;    ///< aims not yet acted on, oldest first
+  std::deque<Seen> seen_;       ///< aims not yet acted on, oldest first
   std::optional<Vec3> acting_;  ///< the aim being steered now; none until the finger first goes down
-  float reaction_ = 0;       ///< the current delay between seeing and steering
-  float noise_ = 0;          ///< the wander off the line, degrees
+  float reaction_ = 0;          ///< the current delay between seeing and steering
+  float noise_ = 0;             ///< the wander off the line, degrees
   double nextNoise_ = 0;
   double liftedUntil_ = -1;
   bool pressed_ = false;

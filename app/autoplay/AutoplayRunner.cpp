@@ -145,8 +145,8 @@ std::vector<MatchRecord> AutoplayRunner::Run(int matches) {
     if (progressBar_) DrawProgress(i, matches);
     if (!records.back().nextSceneArrived && !app_.QuitRequested()) {
       // The next match would be played in the old scene, under the wrong mission: stop instead.
-      std::cerr << "autoplay: the next match's scene did not arrive within "
-                << SceneChangeFrameBudget(app_) << " frames; stopping after match " << i << std::endl;
+      std::cerr << "autoplay: the next match's scene did not arrive within " << SceneChangeFrameBudget(app_)
+                << " frames; stopping after match " << i << std::endl;
       break;
     }
   }
@@ -168,15 +168,16 @@ std::string AutoplayRunner::Summary(const std::vector<MatchRecord>& records) {
     total += r.duration;
   }
   double n = records.empty() ? 1.0 : static_cast<double>(records.size());
-  return fmt::format("summary matches {} wins {} win rate {:.1f}% mean duration {:.1f}s", records.size(), wins,
-                     100.0 * wins / n, total / n);
+  return fmt::format("summary matches {} wins {} win rate {:.1f}% mean duration {:.1f}s", records.size(),
+                     wins, 100.0 * wins / n, total / n);
 }
 
 void AutoplayRunner::DrawProgress(int done, int total) {
   constexpr int kWidth = 30;
   int filled = total > 0 ? done * kWidth / total : kWidth;
   std::cerr << "\r[" << std::string(static_cast<size_t>(filled), '#')
-            << std::string(static_cast<size_t>(kWidth - filled), '.') << "] " << done << "/" << total << std::flush;
+            << std::string(static_cast<size_t>(kWidth - filled), '.') << "] " << done << "/" << total
+            << std::flush;
 }
 
 }  // namespace sf

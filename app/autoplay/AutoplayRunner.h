@@ -32,7 +32,7 @@ struct MatchRecord {
   int bots = 0;
   double playerSurvival = 0;  ///< game seconds the player's spinner stayed up (the whole match on a win)
   std::vector<Fall> falls;
-  std::vector<float> onScreen;  ///< per second of play, the share of live bots on screen (-1: none lived)
+  std::vector<float> onScreen;   ///< per second of play, the share of live bots on screen (-1: none lived)
   bool nextSceneArrived = true;  ///< the reload after the match brought the next scene within its budget
 };
 
@@ -42,7 +42,7 @@ struct AutoplayPlan {
   std::vector<PilotProfile> profiles{PilotProfile::Expert()};
   int missionFirst = 0, missionLast = 0;  ///< 0: the saved mission, climbing on wins
   int planOffset = 0;  ///< where in the plan this run's first match stands (the lab's jobs share one plan)
-  std::ostream* records = nullptr;        ///< where the CSV rows go (with a header line first)
+  std::ostream* records = nullptr;  ///< where the CSV rows go (with a header line first)
   uint64_t seed = 1;
 };
 

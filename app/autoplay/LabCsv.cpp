@@ -11,7 +11,9 @@ namespace sf {
 namespace {
 /// A name fit for a list cell: no separators of the CSV or of the lists, no line ends.
 std::string Cell(std::string name) {
-  std::replace_if(name.begin(), name.end(), [](char c) { return std::string_view(",;:>\"\r\n").find(c) != std::string_view::npos; }, ' ');
+  std::replace_if(
+      name.begin(), name.end(),
+      [](char c) { return std::string_view(",;:>\"\r\n").find(c) != std::string_view::npos; }, ' ');
   return name;
 }
 }  // namespace
@@ -41,9 +43,9 @@ std::string LabCsv::Row(const MatchRecord& r, uint64_t seed) {
   }
   std::string firstFall = r.falls.empty() ? "" : fmt::format("{:.2f}", r.falls.front().at);
   std::string mean = seconds > 0 ? fmt::format("{:.3f}", sum / seconds) : "";
-  return fmt::format("{},{},{},{},{},{},{},{:.2f},{},{},{:.2f},{},{:.2f},{},{},{}", seed, Cell(r.profile), r.match,
-                     r.mission, r.platform, r.bots, r.result, r.duration, r.kills, r.fallen, r.playerSurvival,
-                     firstFall, longestGap, falls, mean, shares);
+  return fmt::format("{},{},{},{},{},{},{},{:.2f},{},{},{:.2f},{},{:.2f},{},{},{}", seed, Cell(r.profile),
+                     r.match, r.mission, r.platform, r.bots, r.result, r.duration, r.kills, r.fallen,
+                     r.playerSurvival, firstFall, longestGap, falls, mean, shares);
 }
 
 }  // namespace sf

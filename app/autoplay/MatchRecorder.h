@@ -15,9 +15,9 @@ namespace sf {
 class App;
 
 struct Fall {
-  double at = 0;        ///< game seconds after play began
-  std::string killer;   ///< "player", a bot's name, or "Suicide" when nobody is credited
-  std::string victim;   ///< "player" or a bot's name
+  double at = 0;       ///< game seconds after play began
+  std::string killer;  ///< "player", a bot's name, or "Suicide" when nobody is credited
+  std::string victim;  ///< "player" or a bot's name
 };
 
 class MatchRecorder {

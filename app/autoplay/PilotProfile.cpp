@@ -34,7 +34,8 @@ std::optional<std::vector<PilotProfile>> PilotProfile::List(std::string_view nam
   std::vector<PilotProfile> list;
   for (size_t from = 0;;) {
     size_t comma = names.find(',', from);
-    std::optional<PilotProfile> p = Named(names.substr(from, comma == std::string_view::npos ? comma : comma - from));
+    std::optional<PilotProfile> p =
+        Named(names.substr(from, comma == std::string_view::npos ? comma : comma - from));
     if (!p) return std::nullopt;  // an unknown or empty name
     list.push_back(*p);
     if (comma == std::string_view::npos) return list;

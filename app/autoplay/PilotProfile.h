@@ -14,12 +14,12 @@ namespace sf {
 
 struct PilotProfile {
   std::string name = "expert";
-  bool touches = true;           ///< false: the finger never goes down
-  float reactionMin = 0;         ///< seconds between seeing and steering, drawn per decision
+  bool touches = true;    ///< false: the finger never goes down
+  float reactionMin = 0;  ///< seconds between seeing and steering, drawn per decision
   float reactionMax = 0;
-  float noiseDegrees = 0;        ///< how far the steering wanders off the aimed line, at most
-  float noiseChangeSeconds = 1;  ///< how often the wander picks a new angle
-  float liftsPerMinute = 0;      ///< how often the finger lifts on its own
+  float noiseDegrees = 0;          ///< how far the steering wanders off the aimed line, at most
+  float noiseChangeSeconds = 1;    ///< how often the wander picks a new angle
+  float liftsPerMinute = 0;        ///< how often the finger lifts on its own
   float liftMin = 0, liftMax = 0;  ///< how long it stays up, seconds
 
   static PilotProfile Expert();

@@ -29,8 +29,8 @@ struct Desktop {
   /// The shared art and sounds, made on other threads while the window opens.
   std::unique_ptr<ContentPrewarm> prewarm;
   AppBackends backends;
-  SdlWindow* window = nullptr;        ///< owned by backends.display
-  SdlEventSource* events = nullptr;   ///< owned by backends.input
+  SdlWindow* window = nullptr;           ///< owned by backends.display
+  SdlEventSource* events = nullptr;      ///< owned by backends.input
   DeferredAudioDevice* audio = nullptr;  ///< owned by backends.audio; silent until OpenSound
 };
 

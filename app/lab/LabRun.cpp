@@ -24,8 +24,10 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& outPath, const
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   std::vector<std::string> words = args;
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
@@ -45,16 +47,25 @@ int WaitFor(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::vector<std::string> JobArgs(const LabOptions& o, const LabJob& job, const fs::path& folder, const fs::path& csv) {
-  std::vector<std::string> args{o.program,     "--headless",
-                                "--autoplay",  "--matches",
-                                std::to_string(job.matches), "--seed",
-                                std::to_string(job.seed),    "--data-dir",
-                                folder.string(), "--profile",
-                                o.profiles,    "--missions",
+std::vector<std::string> JobArgs(const LabOptions& o, const LabJob& job, const fs::path& folder,
+                                 const fs::path& csv) {
+  std::vector<std::string> args{o.program,
+                                "--headless",
+                                "--autoplay",
+                                "--matches",
+                                std::to_string(job.matches),
+                                "--seed",
+                                std::to_string(job.seed),
+                                "--data-dir",
+                                folder.string(),
+                                "--profile",
+                                o.profiles,
+                                "--missions",
                                 std::to_string(o.missionFirst) + "-" + std::to_string(o.missionLast),
-                                "--plan-offset", std::to_string(job.planOffset),
-                                "--records",   csv.string()};
+                                "--plan-offset",
+                                std::to_string(job.planOffset),
+                                "--records",
+                                csv.string()};
   if (!o.remoteConfig.empty()) {
     args.push_back("--remote-config");
     args.push_back(o.remoteConfig);
@@ -115,7 +126,8 @@ int RunLab(const LabOptions& o, std::ostream& log) {
     fs::remove_all(folder, error);  // a fresh player for every job: nothing saved from an earlier run
     fs::create_directories(folder, error);
     csvs.push_back(work / (name + ".csv"));
-    pids.push_back(Spawn(JobArgs(o, jobs[j], folder, csvs.back()), work / (name + ".out"), work / (name + ".log")));
+    pids.push_back(
+        Spawn(JobArgs(o, jobs[j], folder, csvs.back()), work / (name + ".out"), work / (name + ".log")));
     if (pids.back() < 0) log << "lab: cannot start " << o.program << std::endl;
   }
   int failures = 0;
@@ -123,8 +135,8 @@ int RunLab(const LabOptions& o, std::ostream& log) {
     int code = pids[j] < 0 ? -1 : WaitFor(pids[j]);
     if (code != 0) {
       ++failures;
-      log << "lab: job " << j + 1 << " failed (" << code << "); its log is " << (work / ("job-" + std::to_string(j + 1) + ".log"))
-          << std::endl;
+      log << "lab: job " << j + 1 << " failed (" << code << "); its log is "
+          << (work / ("job-" + std::to_string(j + 1) + ".log")) << std::endl;
     }
   }
   const fs::path merged = o.out / "matches.csv";
@@ -138,8 +150,8 @@ int RunLab(const LabOptions& o, std::ostream& log) {
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  log << "lab: " << rows << " matches on " << jobs.size() << " processes in " << static_cast<int>(seconds + 0.5)
-      << " s: " << merged.string() << std::endl;
+  log << "lab: " << rows << " matches on " << jobs.size() << " processes in "
+      << static_cast<int>(seconds + 0.5) << " s: " << merged.string() << std::endl;
   if (failures > 0 || rows != o.matches) {
     log << "lab: " << o.matches - rows << " of " << o.matches << " matches are missing" << std::endl;
     return 1;

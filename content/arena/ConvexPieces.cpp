@@ -20,7 +20,8 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
 
 bool IsConvex(const Piece& piece, const std::vector<Vec2>& vertices) {
   for (size_t i = 0, n = piece.size(); i < n; ++i)
-    if (Turn(vertices[piece[i]], vertices[piece[(i + 1) % n]], vertices[piece[(i + 2) % n]]) < -1e-5f) return false;
+    if (Turn(vertices[piece[i]], vertices[piece[(i + 1) % n]], vertices[piece[(i + 2) % n]]) < -1e-5f)
+      return false;
   return true;
 }
 
@@ -38,7 +39,7 @@ Piece Join(const Piece& first, const Piece& second) {
       if (second[j] != b || second[(j + 1) % m] != a) continue;
       Piece joined;
       for (size_t k = 0; k < n; ++k) joined.push_back(first[(i + 1 + k) % n]);  // b ... a
-      for (size_t k = 2; k < m; ++k) joined.push_back(second[(j + k) % m]);    // after a, before b
+      for (size_t k = 2; k < m; ++k) joined.push_back(second[(j + k) % m]);     // after a, before b
       return joined;
     }
   }
@@ -48,7 +49,8 @@ Piece Join(const Piece& first, const Piece& second) {
 Polygon WithoutCollinearPoints(const Piece& piece, const std::vector<Vec2>& vertices) {
   Polygon out;
   for (size_t i = 0, n = piece.size(); i < n; ++i) {
-    Vec2 previous = vertices[piece[(i + n - 1) % n]], here = vertices[piece[i]], next = vertices[piece[(i + 1) % n]];
+    Vec2 previous = vertices[piece[(i + n - 1) % n]], here = vertices[piece[i]],
+         next = vertices[piece[(i + 1) % n]];
     if (std::fabs(Turn(previous, here, next)) > 1e-5f) out.push_back(here);
   }
   return out;
@@ -87,4 +89,3 @@ std::vector<Polygon> ConvexPieces(const Polygon& polygon) {
 }
 
 }  // namespace sf
-

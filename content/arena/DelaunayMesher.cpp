@@ -231,7 +231,8 @@ std::vector<Point> Densify(const Polygon& polygon, double spacing) {
   std::vector<Point> out;
   for (size_t i = 0, n = polygon.size(); i < n; ++i) {
     Point a{polygon[i].x, polygon[i].y}, b{polygon[(i + 1) % n].x, polygon[(i + 1) % n].y};
-    int pieces = spacing > 0 ? std::max(1, static_cast<int>(std::ceil(std::sqrt(DistanceSq(a, b)) / spacing))) : 1;
+    int pieces =
+        spacing > 0 ? std::max(1, static_cast<int>(std::ceil(std::sqrt(DistanceSq(a, b)) / spacing))) : 1;
     for (int k = 0; k < pieces; ++k) {
       double t = static_cast<double>(k) / pieces;
       out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
@@ -308,7 +309,8 @@ void RecoverBoundary(Triangulation& triangulation, std::vector<Ring>& rings) {
     std::unordered_set<uint64_t> edges;
     for (const Triangle& t : triangulation.Triangles())
       for (int i = 0; i < 3; ++i) edges.insert(EdgeKey(t.v[i], t.v[(i + 1) % 3]));
-    if (!SplitBoundary(triangulation, rings, [&](int a, int b) { return !edges.count(EdgeKey(a, b)); })) return;
+    if (!SplitBoundary(triangulation, rings, [&](int a, int b) { return !edges.count(EdgeKey(a, b)); }))
+      return;
   }
   throw std::runtime_error("boundary edges could not be recovered; do the holes overlap?");
 }
@@ -415,7 +417,8 @@ bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   int s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
   if (s1 * s2 < 0 && s3 * s4 < 0) return true;
   auto within = [](Vec2 p, Vec2 q, Vec2 r) {  // r on the segment p q, given collinear
-    return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y && r.y <= std::max(p.y, q.y);
+    return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+           r.y <= std::max(p.y, q.y);
   };
   return (s1 == 0 && within(a, b, c)) || (s2 == 0 && within(a, b, d)) || (s3 == 0 && within(c, d, a)) ||
          (s4 == 0 && within(c, d, b));
@@ -449,7 +452,8 @@ void Validate(const Polygon& rim, const std::vector<Polygon>& holes) {
   for (size_t h = 0; h < holes.size(); ++h) {
     if (!PolygonContains(rim, holes[h].front())) throw std::runtime_error("a hole lies outside the rim");
     for (size_t other = 0; other < holes.size(); ++other)
-      if (other != h && PolygonContains(holes[other], holes[h].front())) throw std::runtime_error("a hole lies inside another hole");
+      if (other != h && PolygonContains(holes[other], holes[h].front()))
+        throw std::runtime_error("a hole lies inside another hole");
   }
 }
 

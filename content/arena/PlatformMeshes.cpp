@@ -18,7 +18,8 @@ PlatformMesh FlatCopy(const MeshedRegion& region, float z, Vec3 normal, bool fli
   }
   mesh.indices = region.indices;
   if (flip)
-    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+      std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
   return mesh;
 }
 
@@ -38,8 +39,10 @@ void AppendWalls(PlatformMesh& mesh, const Polygon& loop) {
     Vec2 a = loop[i], b = loop[(i + 1) % n];
     Vec3 normalA = blend(i, (i + n - 1) % n), normalB = blend(i, (i + 1) % n);
     auto first = static_cast<uint32_t>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), {{a.x, a.y, kPlatformTopZ}, {a.x, a.y, kPlatformBottomZ},
-                                               {b.x, b.y, kPlatformBottomZ}, {b.x, b.y, kPlatformTopZ}});
+    mesh.vertices.insert(mesh.vertices.end(), {{a.x, a.y, kPlatformTopZ},
+                                               {a.x, a.y, kPlatformBottomZ},
+                                               {b.x, b.y, kPlatformBottomZ},
+                                               {b.x, b.y, kPlatformTopZ}});
     mesh.normals.insert(mesh.normals.end(), {normalA, normalA, normalB, normalB});
     mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }

@@ -73,19 +73,19 @@ struct HoleCollider {
 };
 
 struct PlatformShape {
-  std::string name;  ///< shown to developers and in logs
-  std::string key;   ///< unique; also the navmesh cache key
-  std::vector<Vec2> outline;               ///< the rim, notches and lobes included
-  std::vector<std::vector<Vec2>> holes;    ///< strictly inside the outline, disjoint
-  PlatformMesh top;                        ///< walkable surface, holes cut out
-  PlatformMesh side;                       ///< rim wall and hole walls
-  PlatformMesh bottom;                     ///< underside, holes cut out
-  std::vector<Vec3> spawnPoints;           ///< [0] the player's, then the bots'
-  std::vector<Vec3> wanderPoints;          ///< goals bots roam between
-  std::vector<PlatformPoint> hurdlePoints; ///< hazards, used first to last
-  std::vector<PlatformPoint> envItemPoints;///< decorative items just inside the rim
-  float borderRadius = 0;                  ///< ring of the border trigger, inside the rim everywhere
-  std::vector<HoleCollider> holeColliders; ///< one per hole, same order as `holes`
+  std::string name;                          ///< shown to developers and in logs
+  std::string key;                           ///< unique; also the navmesh cache key
+  std::vector<Vec2> outline;                 ///< the rim, notches and lobes included
+  std::vector<std::vector<Vec2>> holes;      ///< strictly inside the outline, disjoint
+  PlatformMesh top;                          ///< walkable surface, holes cut out
+  PlatformMesh side;                         ///< rim wall and hole walls
+  PlatformMesh bottom;                       ///< underside, holes cut out
+  std::vector<Vec3> spawnPoints;             ///< [0] the player's, then the bots'
+  std::vector<Vec3> wanderPoints;            ///< goals bots roam between
+  std::vector<PlatformPoint> hurdlePoints;   ///< hazards, used first to last
+  std::vector<PlatformPoint> envItemPoints;  ///< decorative items just inside the rim
+  float borderRadius = 0;                    ///< ring of the border trigger, inside the rim everywhere
+  std::vector<HoleCollider> holeColliders;   ///< one per hole, same order as `holes`
 };
 
 }  // namespace sf

@@ -29,7 +29,8 @@ std::vector<float> Around(int count, float first) {
 std::vector<Polygon> HoleRing(int count, float ringRadius, float holeRadius, float firstDeg) {
   std::vector<Polygon> out;
   for (float angle : Around(count, firstDeg))
-    out.push_back(Hole(ringRadius * std::cos(angle * kDegToRad), ringRadius * std::sin(angle * kDegToRad), holeRadius));
+    out.push_back(
+        Hole(ringRadius * std::cos(angle * kDegToRad), ringRadius * std::sin(angle * kDegToRad), holeRadius));
   return out;
 }
 
@@ -70,7 +71,8 @@ ShapeDesign HoleRingShape() {
 }
 
 ShapeDesign RimNotches() {
-  ShapeDesign d{"Bitten", "rim_notches", BittenCircle(kPlatformTopRadius, 4, 0.085f, 45, kRimSegments), {}, {}};
+  ShapeDesign d{
+      "Bitten", "rim_notches", BittenCircle(kPlatformTopRadius, 4, 0.085f, 45, kRimSegments), {}, {}};
   d.points.botRingRadius = 0.3f;
   d.points.botRingStartDeg = 0;
   return d;
@@ -93,7 +95,9 @@ ShapeDesign StarRim() {
 }
 
 ShapeDesign OffCentre() {
-  ShapeDesign d{"Lopsided", "off_centre", Rim(),
+  ShapeDesign d{"Lopsided",
+                "off_centre",
+                Rim(),
                 {Hole(0.12f, 0.07f, 0.12f), Hole(-0.24f, 0.16f, 0.04f), Hole(-0.27f, -0.12f, 0.04f),
                  Hole(0.05f, -0.3f, 0.04f), Hole(0.3f, -0.2f, 0.04f)},
                 {}};
@@ -116,7 +120,8 @@ ShapeDesign CrossSlots() {
 
 ShapeDesign Pinwheel() {
   std::vector<Polygon> blades;
-  for (float angle : Around(3, 90)) blades.push_back(SlotPolygon(SpiralLine(0.12f, 0.36f, angle, angle + 140, 28), 0.03f));
+  for (float angle : Around(3, 90))
+    blades.push_back(SlotPolygon(SpiralLine(0.12f, 0.36f, angle, angle + 140, 28), 0.03f));
   ShapeDesign d{"Pinwheel", "pinwheel", Rim(), blades, {}};
   d.points.playerStart = {0, 0};  // the blades leave room only in the middle
   d.points.botRingRadius = 0.3f;
@@ -125,14 +130,20 @@ ShapeDesign Pinwheel() {
 }
 
 ShapeDesign CogRim() {
-  ShapeDesign d{"Cog", "cog_rim", BittenCircle(kPlatformTopRadius, 12, 0.04f, 15, 192), HoleRing(4, 0.2f, 0.05f, 45), {}};
+  ShapeDesign d{"Cog",
+                "cog_rim",
+                BittenCircle(kPlatformTopRadius, 12, 0.04f, 15, 192),
+                HoleRing(4, 0.2f, 0.05f, 45),
+                {}};
   d.points.botRingRadius = 0.34f;
   d.points.envItemDegrees = Around(6, 0);  // on every other tooth
   return d;
 }
 
 ShapeDesign Archipelago() {
-  ShapeDesign d{"Archipelago", "archipelago", Rim(),
+  ShapeDesign d{"Archipelago",
+                "archipelago",
+                Rim(),
                 {Hole(0, 0.02f, 0.06f), Hole(0.22f, 0.12f, 0.07f), Hole(-0.21f, 0.17f, 0.06f),
                  Hole(-0.17f, -0.2f, 0.07f), Hole(0.15f, -0.23f, 0.05f), Hole(0.35f, -0.06f, 0.045f),
                  Hole(-0.35f, -0.02f, 0.045f), Hole(0.04f, 0.32f, 0.055f)},
@@ -144,8 +155,8 @@ ShapeDesign Archipelago() {
 }
 
 using DesignFn = ShapeDesign (*)();
-constexpr DesignFn kDesigns[] = {ClassicDisc, CentreHole, TwoHoles,   ThreeHoles, HoleRingShape,
-                                 RimNotches,  InnerIsland, StarRim,   OffCentre,  CrossSlots,
+constexpr DesignFn kDesigns[] = {ClassicDisc, CentreHole,  TwoHoles,   ThreeHoles, HoleRingShape,
+                                 RimNotches,  InnerIsland, StarRim,    OffCentre,  CrossSlots,
                                  Pinwheel,    CogRim,      Archipelago};
 constexpr size_t kShapeCount = sizeof(kDesigns) / sizeof(kDesigns[0]);
 

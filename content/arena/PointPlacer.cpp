@@ -42,7 +42,8 @@ Vec3 OnTop(Vec2 p) { return {p.x, p.y, kPlatformTopZ}; }
 /// Farthest-point order: each pick is the candidate farthest from the seeds
 /// and the earlier picks, at least `pickSpacing` from the earlier picks (ties
 /// go to the first candidate). Stops early when no candidate is left.
-std::vector<Vec2> SpreadOut(const std::vector<Vec2>& pool, std::vector<Vec2> seeds, int count, float pickSpacing) {
+std::vector<Vec2> SpreadOut(const std::vector<Vec2>& pool, std::vector<Vec2> seeds, int count,
+                            float pickSpacing) {
   std::vector<Vec2> picked;
   while (static_cast<int>(picked.size()) < count) {
     int best = -1;
@@ -78,7 +79,9 @@ int SmallestGap(std::vector<int> taken, int slots) {
 std::vector<int> ArrivalOrder(int slots) {
   std::vector<int> order;
   if (slots > 0) order.push_back(0);
-  auto isFree = [&](const std::vector<int>& taken, int s) { return std::find(taken.begin(), taken.end(), s) == taken.end(); };
+  auto isFree = [&](const std::vector<int>& taken, int s) {
+    return std::find(taken.begin(), taken.end(), s) == taken.end();
+  };
   while (static_cast<int>(order.size()) < slots) {
     int best = -1;
     std::pair<int, int> bestScore{-1, -1};
@@ -116,7 +119,8 @@ PointPlacer::PointPlacer(const WalkableTop& top) : top_(top) {
   int columns = static_cast<int>(2 * kPlatformTopRadius / kCandidateSpacing) + 1;
   for (int j = 0; j < rows; ++j) {
     for (int i = 0; i < columns; ++i) {
-      Vec2 p{-kPlatformTopRadius + (i + (j % 2 ? 0.5f : 0.0f)) * kCandidateSpacing, -kPlatformTopRadius + j * rowStep};
+      Vec2 p{-kPlatformTopRadius + (i + (j % 2 ? 0.5f : 0.0f)) * kCandidateSpacing,
+             -kPlatformTopRadius + j * rowStep};
       // No threshold below asks for more than the hazard clearance.
       float clearance = top_.Clearance(p, kHurdleClearance);
       if (clearance >= kSpawnClearance) candidates_.push_back({p, clearance});
@@ -149,8 +153,8 @@ float PointPlacer::RimDistance(float radians) const {
     Vec2 a = rim[i], b = rim[(i + 1) % n], edge = b - a;
     float denominator = Cross2(direction, edge);
     if (std::fabs(denominator) < 1e-9f) continue;
-    float t = Cross2(a, edge) / denominator;         // along the ray
-    float s = Cross2(a, direction) / denominator;    // along the edge
+    float t = Cross2(a, edge) / denominator;       // along the ray
+    float s = Cross2(a, direction) / denominator;  // along the edge
     if (t > 0 && s >= 0 && s <= 1) nearest = std::min(nearest, t);
   }
   return nearest;
@@ -162,7 +166,8 @@ std::vector<PlatformPoint> PointPlacer::EnvItems(const std::vector<float>& degre
     float radians = angle * kDegToRad;
     float along = RimDistance(radians) - kItemInset;
     Vec2 p{along * std::cos(radians), along * std::sin(radians)};
-    Require(top_.Clearance(p) >= kItemClearance, "a decorative item at " + std::to_string(angle) + " degrees");
+    Require(top_.Clearance(p) >= kItemClearance,
+            "a decorative item at " + std::to_string(angle) + " degrees");
     out.push_back({OnTop(p), angle});
   }
   return out;
@@ -191,7 +196,8 @@ std::vector<Vec2> PointPlacer::Spawns(const PlacementHints& hints, const std::ve
   return spawns;
 }
 
-std::vector<Vec2> PointPlacer::Hurdles(int count, const std::vector<Vec2>& spawns, const std::vector<Vec2>& items) const {
+std::vector<Vec2> PointPlacer::Hurdles(int count, const std::vector<Vec2>& spawns,
+                                       const std::vector<Vec2>& items) const {
   std::vector<Vec2> pool;
   for (const Candidate& c : candidates_)
     if (c.clearance >= kHurdleClearance && NearestDistance(c.position, spawns) >= kHurdleToSpawn &&
@@ -199,11 +205,13 @@ std::vector<Vec2> PointPlacer::Hurdles(int count, const std::vector<Vec2>& spawn
       pool.push_back(c.position);
   // Hazards keep clear of each other as well as of the spawns.
   std::vector<Vec2> hurdles = SpreadOut(pool, spawns, count, kHurdleSpacing);
-  Require(static_cast<int>(hurdles.size()) == count, std::to_string(count) + " hazard points (found " + std::to_string(hurdles.size()) + ")");
+  Require(static_cast<int>(hurdles.size()) == count,
+          std::to_string(count) + " hazard points (found " + std::to_string(hurdles.size()) + ")");
   return hurdles;
 }
 
-std::vector<Vec2> PointPlacer::Wander(int count, const std::vector<Vec2>& hurdles, const std::vector<Vec2>& items) const {
+std::vector<Vec2> PointPlacer::Wander(int count, const std::vector<Vec2>& hurdles,
+                                      const std::vector<Vec2>& items) const {
   std::vector<Vec2> pool;
   for (const Candidate& c : candidates_)
     if (c.clearance >= kWanderClearance && NearestDistance(c.position, hurdles) >= kWanderToHurdle &&
@@ -212,7 +220,8 @@ std::vector<Vec2> PointPlacer::Wander(int count, const std::vector<Vec2>& hurdle
   std::vector<Vec2> seeds = hurdles;
   seeds.insert(seeds.end(), items.begin(), items.end());
   std::vector<Vec2> wander = SpreadOut(pool, seeds, count, kSpawnSpacing);
-  Require(static_cast<int>(wander.size()) == count, std::to_string(count) + " wander points (found " + std::to_string(wander.size()) + ")");
+  Require(static_cast<int>(wander.size()) == count,
+          std::to_string(count) + " wander points (found " + std::to_string(wander.size()) + ")");
   return wander;
 }
 

@@ -20,8 +20,8 @@ struct PlacementHints {
   /// the arena as the match camera sees it: the player faces +z, so it starts with the whole
   /// platform in front of it and of the camera.
   Vec2 playerStart{0, 0.2f};
-  float botRingRadius = 0.3f;    ///< bots spawn near this ring around the centre
-  float botRingStartDeg = 270;   ///< angle of the first bot on the ring: ahead of the player (unit -y)
+  float botRingRadius = 0.3f;   ///< bots spawn near this ring around the centre
+  float botRingStartDeg = 270;  ///< angle of the first bot on the ring: ahead of the player (unit -y)
   int botCount = 10;
   int wanderCount = 10;
   int hurdleCount = 4;

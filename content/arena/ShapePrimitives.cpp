@@ -25,7 +25,8 @@ Vec2 LeftNormal(Vec2 direction) { return {-direction.y, direction.x}; }
 
 /// Arc points from `from` towards `to` radians (either direction), the end excluded.
 void AppendArc(Polygon& out, Vec2 center, double radius, double from, double to, int segments) {
-  for (int i = 0; i < segments; ++i) out.push_back(OnCircle(center, radius, from + (to - from) * i / segments));
+  for (int i = 0; i < segments; ++i)
+    out.push_back(OnCircle(center, radius, from + (to - from) * i / segments));
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ std::vector<Vec2> SpiralLine(float fromRadius, float toRadius, float fromDeg, fl
   std::vector<Vec2> out;
   for (int i = 0; i <= segments; ++i) {
     double t = static_cast<double>(i) / segments;
-    out.push_back(OnCircle({0, 0}, fromRadius + (toRadius - fromRadius) * t, Radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(t))));
+    out.push_back(OnCircle({0, 0}, fromRadius + (toRadius - fromRadius) * t,
+                           Radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(t))));
   }
   return out;
 }
@@ -61,7 +63,8 @@ Polygon SlotPolygon(const std::vector<Vec2>& centreline, float halfWidth, int ca
     normals[i] = LeftNormal(Normalized2(after - before));
   }
   Polygon out;
-  for (size_t i = 0; i < n; ++i) out.push_back(centreline[i] - normals[i] * halfWidth);  // right side, forwards
+  for (size_t i = 0; i < n; ++i)
+    out.push_back(centreline[i] - normals[i] * halfWidth);  // right side, forwards
   double endAngle = std::atan2(-normals[n - 1].y, -normals[n - 1].x);
   for (int k = 1; k < capSegments; ++k)
     out.push_back(OnCircle(centreline[n - 1], halfWidth, endAngle + kTwoPi / 2 * k / capSegments));
@@ -80,7 +83,8 @@ Polygon BittenCircle(float radius, int bites, float biteRadius, float firstBiteD
     double here = Radians(firstBiteDeg) + kTwoPi * k / bites;
     double next = here + kTwoPi / bites;
     double rimFrom = here + half, rimTo = next - half;
-    AppendArc(out, {0, 0}, radius, rimFrom, rimTo, std::max(1, static_cast<int>(std::ceil((rimTo - rimFrom) / step))));
+    AppendArc(out, {0, 0}, radius, rimFrom, rimTo,
+              std::max(1, static_cast<int>(std::ceil((rimTo - rimFrom) / step))));
     // The bite around the next notch centre, on its inner side (inside the rim).
     Vec2 center = OnCircle({0, 0}, radius, next);
     Vec2 entry = OnCircle({0, 0}, radius, rimTo), exit = OnCircle({0, 0}, radius, next + half);
@@ -104,7 +108,8 @@ Polygon LobedCircle(float meanRadius, float lobeDepth, int lobes, int segments) 
   return out;
 }
 
-std::vector<Polygon> RingGap(float midRadius, float halfWidth, int bridges, float bridgeWidth, float firstBridgeDeg) {
+std::vector<Polygon> RingGap(float midRadius, float halfWidth, int bridges, float bridgeWidth,
+                             float firstBridgeDeg) {
   // Cap centres sit half a bridge plus a cap radius away from the bridge line.
   double margin = std::asin((bridgeWidth / 2.0 + halfWidth) / midRadius) * 360.0 / kTwoPi;
   std::vector<Polygon> out;

@@ -24,6 +24,7 @@ Polygon BittenCircle(float radius, int bites, float biteRadius, float firstBiteD
 Polygon LobedCircle(float meanRadius, float lobeDepth, int lobes, int segments);
 /// A ring-shaped gap around the origin split into separate curved slots by
 /// `bridges` bridges of `bridgeWidth` at their narrowest, the first at `firstBridgeDeg`.
-std::vector<Polygon> RingGap(float midRadius, float halfWidth, int bridges, float bridgeWidth, float firstBridgeDeg);
+std::vector<Polygon> RingGap(float midRadius, float halfWidth, int bridges, float bridgeWidth,
+                             float firstBridgeDeg);
 
 }  // namespace sf

@@ -16,7 +16,8 @@ constexpr int kGridCells = 24;
 WalkableTop::WalkableTop(Polygon outline, std::vector<Polygon> holes)
     : outline_(std::move(outline)), holes_(std::move(holes)) {
   auto addEdges = [&](const Polygon& polygon, bool rim) {
-    for (size_t i = 0, n = polygon.size(); i < n; ++i) edges_.push_back({polygon[i], polygon[(i + 1) % n], rim});
+    for (size_t i = 0, n = polygon.size(); i < n; ++i)
+      edges_.push_back({polygon[i], polygon[(i + 1) % n], rim});
   };
   addEdges(outline_, true);
   for (const Polygon& hole : holes_) addEdges(hole, false);
@@ -37,10 +38,12 @@ WalkableTop::WalkableTop(Polygon outline, std::vector<Polygon> holes)
   };
   for (size_t i = 0; i < edges_.size(); ++i) {
     const Edge& e = edges_[i];
-    int x0 = cellOf(std::min(e.a.x, e.b.x), low.x, columns_), x1 = cellOf(std::max(e.a.x, e.b.x), low.x, columns_);
+    int x0 = cellOf(std::min(e.a.x, e.b.x), low.x, columns_),
+        x1 = cellOf(std::max(e.a.x, e.b.x), low.x, columns_);
     int y0 = cellOf(std::min(e.a.y, e.b.y), low.y, rows_), y1 = cellOf(std::max(e.a.y, e.b.y), low.y, rows_);
     for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) cells_[static_cast<size_t>(y) * columns_ + x].push_back(static_cast<int>(i));
+      for (int x = x0; x <= x1; ++x)
+        cells_[static_cast<size_t>(y) * columns_ + x].push_back(static_cast<int>(i));
   }
 }
 
@@ -81,9 +84,13 @@ float WalkableTop::Clearance(Vec2 p, float cap) const {
   return Contains(p) ? distance : -distance;
 }
 
-float WalkableTop::DistanceToRim(Vec2 p) const { return NearestEdge(p, Edges::Rim, std::numeric_limits<float>::max()); }
+float WalkableTop::DistanceToRim(Vec2 p) const {
+  return NearestEdge(p, Edges::Rim, std::numeric_limits<float>::max());
+}
 
-float WalkableTop::DistanceToHoles(Vec2 p) const { return NearestEdge(p, Edges::Holes, std::numeric_limits<float>::max()); }
+float WalkableTop::DistanceToHoles(Vec2 p) const {
+  return NearestEdge(p, Edges::Holes, std::numeric_limits<float>::max());
+}
 
 float WalkableTop::Area() const {
   float area = std::fabs(PolygonArea(outline_));

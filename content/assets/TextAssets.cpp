@@ -55,7 +55,8 @@ std::string_view WaterColorsText() {
 }
 
 std::string_view HurdleColorsText() {
-  static constexpr std::string_view kText = R"json(["FF3B30", "FF7A00", "FFB300", "FF1F5A", "E94E1B", "FFD000"])json";
+  static constexpr std::string_view kText =
+      R"json(["FF3B30", "FF7A00", "FFB300", "FF1F5A", "E94E1B", "FFD000"])json";
   return kText;
 }
 

@@ -18,7 +18,9 @@ using namespace primitives;
 
 /// A repeatable bump between -1 and 1 for a direction and a seed (no state, no library).
 float Bump(Vec3 d, uint32_t seed) {
-  auto quantise = [](float v) { return static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 1000.0f))); };
+  auto quantise = [](float v) {
+    return static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 1000.0f)));
+  };
   uint32_t h = seed * 0x9E3779B9u;
   for (uint32_t v : {quantise(d.x), quantise(d.y), quantise(d.z)}) {
     h ^= v + 0x7F4A7C15u + (h << 6) + (h >> 2);
@@ -39,12 +41,19 @@ Mesh Stone(float radius, Vec3 stretch, uint32_t seed) {
 
 Mesh BuoyMesh() {
   MeshAssembler buoy(4);
-  buoy.Add(0, Lathe({{0, -0.35f}, {0.5f, -0.35f}, {0.6f, -0.12f}, {0.62f, 0.12f}, {0.52f, 0.3f}, {0.22f, 0.4f}, {0, 0.41f}},
+  buoy.Add(0, Lathe({{0, -0.35f},
+                     {0.5f, -0.35f},
+                     {0.6f, -0.12f},
+                     {0.62f, 0.12f},
+                     {0.52f, 0.3f},
+                     {0.22f, 0.4f},
+                     {0, 0.41f}},
                     32, {.creaseDegrees = 40}));
   buoy.Add(1, Torus(0.6f, 0.07f, 0.0f, 32, 1.2f));
   for (int i = 0; i < 3; ++i) {
     float a = 120.0f * static_cast<float>(i) * kDegToRad;
-    Vec3 foot{0.3f * std::cos(a), 0.36f, 0.3f * std::sin(a)}, head{0.1f * std::cos(a), 1.45f, 0.1f * std::sin(a)};
+    Vec3 foot{0.3f * std::cos(a), 0.36f, 0.3f * std::sin(a)},
+        head{0.1f * std::cos(a), 1.45f, 0.1f * std::sin(a)};
     Mesh leg = Translated(Cylinder(0.035f, 1, 8), {0, 0.5f, 0});
     leg = Scaled(std::move(leg), {1, Distance(foot, head), 1});
     buoy.Add(2, Aimed(std::move(leg), head - foot, foot));
@@ -58,7 +67,8 @@ Mesh BuoyMesh() {
 
 Mesh PalmMesh() {
   MeshAssembler palm(4);
-  palm.Add(0, Lathe({{0, -0.3f}, {1.1f, -0.3f}, {1.05f, 0.02f}, {0.85f, 0.2f}, {0.45f, 0.36f}, {0, 0.4f}}, 28));
+  palm.Add(0,
+           Lathe({{0, -0.3f}, {1.1f, -0.3f}, {1.05f, 0.02f}, {0.85f, 0.2f}, {0.45f, 0.36f}, {0, 0.4f}}, 28));
   // The trunk leans out over the water in ringed sections.
   constexpr int kSections = 7;
   constexpr float kHeight = 3.3f;
@@ -67,8 +77,8 @@ Mesh PalmMesh() {
     float t0 = static_cast<float>(i) / kSections, t1 = static_cast<float>(i + 1) / kSections;
     Vec3 a = along(t0), b = along(t1);
     float r0 = 0.2f - 0.08f * t0, r1 = 0.2f - 0.08f * t1, h = Distance(a, b);
-    Mesh section = Lathe({{0, 0}, {r0 + 0.035f, 0}, {r0 + 0.03f, h * 0.25f}, {r1, h * 1.02f}, {0, h * 1.02f}}, 10,
-                         {.creaseDegrees = 60});
+    Mesh section = Lathe({{0, 0}, {r0 + 0.035f, 0}, {r0 + 0.03f, h * 0.25f}, {r1, h * 1.02f}, {0, h * 1.02f}},
+                         10, {.creaseDegrees = 60});
     palm.Add(1, Aimed(std::move(section), b - a, a));
   }
   const Vec3 crown = along(1);
@@ -127,7 +137,8 @@ Mesh LighthouseMesh() {
     house.Add(i % 2 == 0 ? 0 : 1, Lathe({{radiusAt(y0), y0}, {radiusAt(y1), y1}}, 24));
   }
   house.Add(0, Lathe({{0, kFoot}, {0.44f, kFoot}, {0.44f, kFoot + 0.04f}}, 24));
-  house.Add(1, Lathe({{0, 2.48f}, {0.46f, 2.5f}, {0.46f, 2.58f}, {0.36f, 2.6f}, {0, 2.6f}}, 24, {.creaseDegrees = 40}));
+  house.Add(1, Lathe({{0, 2.48f}, {0.46f, 2.5f}, {0.46f, 2.58f}, {0.36f, 2.6f}, {0, 2.6f}}, 24,
+                     {.creaseDegrees = 40}));
   house.Add(3, Lathe({{0, 2.6f}, {0.22f, 2.6f}, {0.22f, 2.92f}, {0, 2.92f}}, 16, {.creaseDegrees = 40}));
   house.Add(1, Lathe({{0, 2.9f}, {0.32f, 2.9f}, {0.04f, 3.22f}, {0, 3.24f}}, 20, {.creaseDegrees = 40}));
   house.Add(1, Translated(Stud(0.05f), {0, 3.26f, 0}));

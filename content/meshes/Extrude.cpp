@@ -28,7 +28,8 @@ Mesh Extrude(const std::vector<Vec2>& input, float bottom, float top, const Extr
   // point's step in shorter than half of the edges beside it.
   if (bevel > 0)
     for (size_t i = 0; i < n; ++i) {
-      float before = std::sqrt(Dot2(outline[i] - outline[(i + n - 1) % n], outline[i] - outline[(i + n - 1) % n]));
+      float before =
+          std::sqrt(Dot2(outline[i] - outline[(i + n - 1) % n], outline[i] - outline[(i + n - 1) % n]));
       float after = std::sqrt(Dot2(outline[(i + 1) % n] - outline[i], outline[(i + 1) % n] - outline[i]));
       float room = kTipRoom * std::min(before, after);
       float step = std::sqrt(Dot2(inward[i], inward[i])) * bevel;
@@ -36,9 +37,9 @@ Mesh Extrude(const std::vector<Vec2>& input, float bottom, float top, const Extr
     }
 
   // The side's section: out from the bottom face's rim, up, and back in to the top face's rim.
-  std::vector<Vec2> section = bevel > 0
-                                  ? std::vector<Vec2>{{0, bottom}, {bevel, bottom + bevel}, {bevel, top - bevel}, {0, top}}
-                                  : std::vector<Vec2>{{0, bottom}, {0, top}};
+  std::vector<Vec2> section =
+      bevel > 0 ? std::vector<Vec2>{{0, bottom}, {bevel, bottom + bevel}, {bevel, top - bevel}, {0, top}}
+                : std::vector<Vec2>{{0, bottom}, {0, top}};
   Mesh mesh = SweepLoop(outline, inward, ProfileRows(section, 30), {.creaseDegrees = options.creaseDegrees});
   mesh.name = "extrusion";
 

@@ -14,8 +14,8 @@
 namespace sf::primitives {
 
 struct ExtrudeOptions {
-  float bevel = 0;            ///< width and height of the chamfer along the rim
-  float creaseDegrees = 40;   ///< outline corners sharper than this stay crisp
+  float bevel = 0;           ///< width and height of the chamfer along the rim
+  float creaseDegrees = 40;  ///< outline corners sharper than this stay crisp
 };
 
 /// The outline lifted from y = bottom to y = top; one sub-mesh.

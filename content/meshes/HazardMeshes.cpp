@@ -19,14 +19,18 @@ constexpr int kSegments = 40;
 
 /// The low dark plinth every hazard stands on.
 Mesh Plinth(float radius) {
-  return Lathe({{0, 0}, {radius, 0}, {radius + 0.04f, 0.05f}, {radius, 0.13f}, {radius - 0.1f, 0.16f}, {0, 0.16f}},
-               kSegments, {.creaseDegrees = 40});
+  return Lathe(
+      {{0, 0}, {radius, 0}, {radius + 0.04f, 0.05f}, {radius, 0.13f}, {radius - 0.1f, 0.16f}, {0, 0.16f}},
+      kSegments, {.creaseDegrees = 40});
 }
 
 /// A slightly cushioned ring band of the post, from y0 to y1.
 Mesh Band(float radius, float y0, float y1) {
   const float lip = 0.035f;
-  return Lathe({{radius - 0.015f, y0}, {radius + 0.012f, y0 + lip}, {radius + 0.012f, y1 - lip}, {radius - 0.015f, y1}},
+  return Lathe({{radius - 0.015f, y0},
+                {radius + 0.012f, y0 + lip},
+                {radius + 0.012f, y1 - lip},
+                {radius - 0.015f, y1}},
                kSegments, {.creaseDegrees = 60});
 }
 }  // namespace
@@ -51,9 +55,11 @@ Mesh BumperPostMesh() {
 Mesh PaddleMesh() {
   MeshAssembler paddle(3);
   paddle.Add(kBase, Plinth(0.56f));
-  paddle.Add(kStripe, Lathe({{0.34f, 0.16f}, {0.3f, 0.3f}, {0.28f, 1.1f}, {0.3f, 1.16f}}, kSegments, {.creaseDegrees = 40}));
-  paddle.Add(kBase, Lathe({{0, 1.12f}, {0.4f, 1.12f}, {0.42f, 1.16f}, {0.42f, 1.44f}, {0.4f, 1.48f}, {0, 1.48f}}, kSegments,
-                          {.creaseDegrees = 40}));
+  paddle.Add(kStripe, Lathe({{0.34f, 0.16f}, {0.3f, 0.3f}, {0.28f, 1.1f}, {0.3f, 1.16f}}, kSegments,
+                            {.creaseDegrees = 40}));
+  paddle.Add(kBase,
+             Lathe({{0, 1.12f}, {0.4f, 1.12f}, {0.42f, 1.16f}, {0.42f, 1.44f}, {0.4f, 1.48f}, {0, 1.48f}},
+                   kSegments, {.creaseDegrees = 40}));
   paddle.Add(kPaint, Extrude(Stadium(2.9f, 0.36f), 1.16f, 1.44f, {.bevel = 0.06f}));
   for (float x : {-1.12f, -0.86f, 0.86f, 1.12f}) {
     Outline sleeve{{x - 0.06f, -0.2f}, {x + 0.06f, -0.2f}, {x + 0.06f, 0.2f}, {x - 0.06f, 0.2f}};
@@ -66,8 +72,14 @@ Mesh PaddleMesh() {
 Mesh SpikedDrumMesh() {
   MeshAssembler drum(3);
   drum.Add(kBase, Plinth(1.06f));
-  drum.Add(kPaint, Lathe({{0, 0.14f}, {0.9f, 0.14f}, {0.95f, 0.18f}, {0.96f, 0.3f}, {0.96f, 1.0f}, {0.94f, 1.12f},
-                          {0.88f, 1.16f}, {0, 1.16f}},
+  drum.Add(kPaint, Lathe({{0, 0.14f},
+                          {0.9f, 0.14f},
+                          {0.95f, 0.18f},
+                          {0.96f, 0.3f},
+                          {0.96f, 1.0f},
+                          {0.94f, 1.12f},
+                          {0.88f, 1.16f},
+                          {0, 1.16f}},
                          48, {.creaseDegrees = 40}));
   drum.Add(kStripe, Torus(0.965f, 0.045f, 0.32f, 48));
   drum.Add(kStripe, Torus(0.965f, 0.045f, 0.98f, 48));

@@ -14,9 +14,9 @@
 namespace sf::primitives {
 
 struct LatheOptions {
-  float creaseDegrees = 50;   ///< profile bends sharper than this stay crisp
-  float sweepDegrees = 360;   ///< less than a full turn leaves the two ends open
-  float startDegrees = 0;     ///< where the sweep begins, from +X towards +Z
+  float creaseDegrees = 50;  ///< profile bends sharper than this stay crisp
+  float sweepDegrees = 360;  ///< less than a full turn leaves the two ends open
+  float startDegrees = 0;    ///< where the sweep begins, from +X towards +Z
 };
 
 /// Turns `profile` about +Y in `segments` steps; one sub-mesh.

@@ -63,16 +63,19 @@ Outline Petal(float start, float length, float width, int steps) {
 Outline Star(int points, float outer, float inner, float startDegrees) {
   Outline out;
   for (int i = 0; i < points * 2; ++i)
-    out.push_back(Polar(i % 2 == 0 ? outer : inner, startDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points)));
+    out.push_back(Polar(i % 2 == 0 ? outer : inner,
+                        startDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points)));
   return out;
 }
 
 Outline Sector(float inner, float outer, float spanDegrees, int steps) {
   Outline out;
   for (int i = 0; i <= steps; ++i)
-    out.push_back(Polar(outer, -spanDegrees * 0.5f + spanDegrees * static_cast<float>(i) / static_cast<float>(steps)));
+    out.push_back(
+        Polar(outer, -spanDegrees * 0.5f + spanDegrees * static_cast<float>(i) / static_cast<float>(steps)));
   for (int i = steps; i >= 0; --i)
-    out.push_back(Polar(inner, -spanDegrees * 0.5f + spanDegrees * static_cast<float>(i) / static_cast<float>(steps)));
+    out.push_back(
+        Polar(inner, -spanDegrees * 0.5f + spanDegrees * static_cast<float>(i) / static_cast<float>(steps)));
   return out;
 }
 

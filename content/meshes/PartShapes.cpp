@@ -20,11 +20,13 @@ Mesh Dome(float radius, float height, float base, int segments) {
 
 Mesh Spike(float radius, float length, int segments) {
   const float blunt = radius * 0.18f;
-  return Lathe({{0, 0}, {radius, 0}, {radius * 0.55f, length * 0.45f}, {blunt, length - blunt}, {0, length}}, segments,
-               {.creaseDegrees = 70});
+  return Lathe({{0, 0}, {radius, 0}, {radius * 0.55f, length * 0.45f}, {blunt, length - blunt}, {0, length}},
+               segments, {.creaseDegrees = 70});
 }
 
-Mesh Stud(float radius, int segments) { return Sphere(radius, segments / 2 < 3 ? 3 : segments / 2, segments); }
+Mesh Stud(float radius, int segments) {
+  return Sphere(radius, segments / 2 < 3 ? 3 : segments / 2, segments);
+}
 
 Mesh Tip(float height, float radius, int segments) {
   return Lathe({{0, 0},

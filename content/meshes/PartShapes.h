@@ -9,7 +9,8 @@
 namespace sf::primitives {
 
 /// A ring around +Y at height `y`; `flatten` < 1 squashes its section vertically.
-Mesh Torus(float ringRadius, float tubeRadius, float y, int segments = 32, float flatten = 1, int tubeSteps = 6);
+Mesh Torus(float ringRadius, float tubeRadius, float y, int segments = 32, float flatten = 1,
+           int tubeSteps = 6);
 /// A rounded cap of `radius` rising `height` above y = `base`, closed underneath.
 Mesh Dome(float radius, float height, float base, int segments = 32);
 /// A cone from a base of `radius` at y = 0 to a slightly blunted point at y = `length`.

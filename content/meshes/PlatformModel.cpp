@@ -17,7 +17,7 @@ using namespace primitives;
 
 constexpr int kCurlSteps = 2;  // the lip's quarter round, in this many strips
 constexpr int kShrinkTries = 12;
-constexpr size_t kEaseReach = 2;  // points either side a narrowing of the lip spreads to
+constexpr size_t kEaseReach = 2;   // points either side a narrowing of the lip spreads to
 constexpr double kKeptArea = 0.1;  // a top triangle the lip pulls in keeps at least this share of its area
 
 /// Exact key of a point: the shape's meshes and its outlines share their boundary points bit for bit.
@@ -172,7 +172,8 @@ Mesh BuildPlatformModel(const PlatformShape& shape, float lift) {
 
   const Profile section = LipSection();
   for (size_t l = 0; l < lip.loops.size(); ++l)
-    Append(mesh, 1, SweepLoop(lip.loops[l], lip.insets[l], section, {.creaseDegrees = 40, .zUp = true}), lift);
+    Append(mesh, 1, SweepLoop(lip.loops[l], lip.insets[l], section, {.creaseDegrees = 40, .zUp = true}),
+           lift);
 
   // The walls start where the lip ends, below the top's edge.
   PlatformMesh side = shape.side;

@@ -25,7 +25,9 @@ struct Builder {
   }
 };
 
-Vec3 Ring(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+Vec3 Ring(float angle, float radius, float y) {
+  return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
 float Angle(int i, int segments) { return 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments); }
 }  // namespace
 
@@ -57,10 +59,12 @@ Mesh Cylinder(float radius, float height, int segments) {
     uint32_t p2 = b.Vertex(Ring(a1, radius, top), n1), p3 = b.Vertex(Ring(a0, radius, top), n0);
     b.Quad(p0, p3, p2, p1);
     uint32_t ct = b.Vertex({0, top, 0}, Vec3::Up());
-    uint32_t t0 = b.Vertex(Ring(a0, radius, top), Vec3::Up()), t1 = b.Vertex(Ring(a1, radius, top), Vec3::Up());
+    uint32_t t0 = b.Vertex(Ring(a0, radius, top), Vec3::Up()),
+             t1 = b.Vertex(Ring(a1, radius, top), Vec3::Up());
     b.Triangle(ct, t1, t0);
     uint32_t cb = b.Vertex({0, bottom, 0}, -Vec3::Up());
-    uint32_t b0 = b.Vertex(Ring(a0, radius, bottom), -Vec3::Up()), b1 = b.Vertex(Ring(a1, radius, bottom), -Vec3::Up());
+    uint32_t b0 = b.Vertex(Ring(a0, radius, bottom), -Vec3::Up()),
+             b1 = b.Vertex(Ring(a1, radius, bottom), -Vec3::Up());
     b.Triangle(cb, b0, b1);
   }
   b.mesh.name = "cylinder";
@@ -137,7 +141,8 @@ Mesh Repeated(const Mesh& part, int count, float startDegrees) {
   out.name = part.name;
   out.submeshes.emplace_back();
   for (int i = 0; i < count; ++i) {
-    Quat turn = Quat::AngleAxis(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(count), Vec3::Up());
+    Quat turn = Quat::AngleAxis(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(count),
+                                Vec3::Up());
     auto base = static_cast<uint32_t>(out.positions.size());
     for (size_t v = 0; v < part.positions.size(); ++v) {
       out.positions.push_back(turn * part.positions[v]);

@@ -55,7 +55,8 @@ Profile ProfileRows(const std::vector<Vec2>& input, float creaseDegrees) {
 std::vector<Vec2> Arc(Vec2 centre, Vec2 radii, float fromDegrees, float toDegrees, int steps) {
   std::vector<Vec2> out;
   for (int i = 0; i <= steps; ++i) {
-    float a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad;
+    float a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) *
+              kDegToRad;
     out.push_back({centre.x + radii.x * std::cos(a), centre.y + radii.y * std::sin(a)});
   }
   return out;

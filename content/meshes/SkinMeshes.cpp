@@ -55,13 +55,26 @@ void AddTip(MeshAssembler& model) { model.Add(kTrim, Tip(kTipHeight, kTipRadius)
 
 Mesh Classic() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.18f, 0.13f}, {0.34f, 0.19f}, {0.48f, 0.26f}, {0.54f, 0.30f},
-                          {0.555f, 0.34f}, {0.54f, 0.38f}, {0.46f, 0.42f}, {0.30f, 0.46f}, {0.16f, 0.48f},
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.18f, 0.13f},
+                          {0.34f, 0.19f},
+                          {0.48f, 0.26f},
+                          {0.54f, 0.30f},
+                          {0.555f, 0.34f},
+                          {0.54f, 0.38f},
+                          {0.46f, 0.42f},
+                          {0.30f, 0.46f},
+                          {0.16f, 0.48f},
                           {0.0f, 0.49f}}));
   model.Add(kAccent, Torus(0.548f, 0.03f, 0.34f));
   model.Add(kAccent, Torus(0.30f, 0.02f, 0.458f, 32, 0.7f));
-  model.Add(kTrim, Lathe({{0, 0.47f}, {0.07f, 0.47f}, {0.072f, 0.56f}, {0.095f, 0.6f}, {0.09f, 0.635f},
-                          {0.05f, 0.655f}, {0, 0.66f}},
+  model.Add(kTrim, Lathe({{0, 0.47f},
+                          {0.07f, 0.47f},
+                          {0.072f, 0.56f},
+                          {0.095f, 0.6f},
+                          {0.09f, 0.635f},
+                          {0.05f, 0.655f},
+                          {0, 0.66f}},
                          24, {.creaseDegrees = 45}));
   AddTip(model);
   return model.Take("Classic");
@@ -69,8 +82,15 @@ Mesh Classic() {
 
 Mesh Blade() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.2f, 0.14f}, {0.36f, 0.21f}, {0.43f, 0.27f}, {0.44f, 0.32f},
-                          {0.40f, 0.38f}, {0.28f, 0.44f}, {0.12f, 0.475f}, {0, 0.48f}}));
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.2f, 0.14f},
+                          {0.36f, 0.21f},
+                          {0.43f, 0.27f},
+                          {0.44f, 0.32f},
+                          {0.40f, 0.38f},
+                          {0.28f, 0.44f},
+                          {0.12f, 0.475f},
+                          {0, 0.48f}}));
   Mesh blade = Plate(Sickle(0.3f, 0.585f, -38, 0.16f, 0.035f), 0.3f, 0.05f, 0.014f);
   model.Add(kAccent, Repeated(Raised(std::move(blade), 5, 0.3f, 0.3f), 3));
   model.Add(kAccent, Torus(0.41f, 0.025f, 0.36f, 40, 0.8f));
@@ -82,8 +102,16 @@ Mesh Blade() {
 
 Mesh Saucer() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.1f}, {0.2f, 0.14f}, {0.4f, 0.2f}, {0.54f, 0.26f}, {0.58f, 0.29f},
-                          {0.58f, 0.31f}, {0.54f, 0.34f}, {0.4f, 0.38f}, {0.24f, 0.41f}, {0, 0.42f}}));
+  model.Add(kPaint, Body({{0.05f, 0.1f},
+                          {0.2f, 0.14f},
+                          {0.4f, 0.2f},
+                          {0.54f, 0.26f},
+                          {0.58f, 0.29f},
+                          {0.58f, 0.31f},
+                          {0.54f, 0.34f},
+                          {0.4f, 0.38f},
+                          {0.24f, 0.41f},
+                          {0, 0.42f}}));
   model.Add(kTrim, Dome(0.21f, 0.17f, 0.39f, 32));
   model.Add(kAccent, Torus(0.58f, 0.02f, 0.3f, 40));
   model.Add(kAccent, Around(Translated(Stud(0.04f), {0, 0.352f, 0}), 10, 0.48f, 18));
@@ -94,9 +122,19 @@ Mesh Saucer() {
 
 Mesh Twister() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.25f, 0.15f}, {0.5f, 0.22f}, {0.56f, 0.25f}, {0.55f, 0.29f},
-                          {0.43f, 0.31f}, {0.44f, 0.38f}, {0.44f, 0.41f}, {0.31f, 0.43f}, {0.31f, 0.5f},
-                          {0.31f, 0.53f}, {0.16f, 0.55f}, {0, 0.56f}},
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.25f, 0.15f},
+                          {0.5f, 0.22f},
+                          {0.56f, 0.25f},
+                          {0.55f, 0.29f},
+                          {0.43f, 0.31f},
+                          {0.44f, 0.38f},
+                          {0.44f, 0.41f},
+                          {0.31f, 0.43f},
+                          {0.31f, 0.5f},
+                          {0.31f, 0.53f},
+                          {0.16f, 0.55f},
+                          {0, 0.56f}},
                          35));
   model.Add(kAccent, Torus(0.555f, 0.024f, 0.27f, 36));
   model.Add(kAccent, Torus(0.443f, 0.022f, 0.39f, 32));
@@ -111,8 +149,14 @@ Mesh Twister() {
 
 Mesh StarTop() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.2f, 0.15f}, {0.3f, 0.22f}, {0.33f, 0.27f}, {0.31f, 0.33f},
-                          {0.22f, 0.39f}, {0.1f, 0.42f}, {0, 0.43f}}));
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.2f, 0.15f},
+                          {0.3f, 0.22f},
+                          {0.33f, 0.27f},
+                          {0.31f, 0.33f},
+                          {0.22f, 0.39f},
+                          {0.1f, 0.42f},
+                          {0, 0.43f}}));
   model.Add(kPaint, Plate(Star(5, 0.6f, 0.31f, 90), 0.29f, 0.07f, 0.02f));
   model.Add(kAccent, Dome(0.13f, 0.11f, 0.41f, 28));
   model.Add(kAccent, Torus(0.32f, 0.02f, 0.33f, 36));
@@ -123,13 +167,21 @@ Mesh StarTop() {
 
 Mesh Buzzsaw() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.2f, 0.13f}, {0.4f, 0.2f}, {0.47f, 0.25f}, {0.48f, 0.3f},
-                          {0.46f, 0.34f}, {0.34f, 0.39f}, {0.18f, 0.42f}, {0, 0.43f}}));
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.2f, 0.13f},
+                          {0.4f, 0.2f},
+                          {0.47f, 0.25f},
+                          {0.48f, 0.3f},
+                          {0.46f, 0.34f},
+                          {0.34f, 0.39f},
+                          {0.18f, 0.42f},
+                          {0, 0.43f}}));
   Mesh tooth = Plate(SawTooth(0.44f, 0.6f, 360.0f / 14 * 0.9f), 0.28f, 0.045f, 0.01f);
   model.Add(kAccent, Repeated(std::move(tooth), 14));
   model.Add(kAccent, Torus(0.35f, 0.02f, 0.385f, 36, 0.7f));
   // A hex nut on top holds the blade.
-  model.Add(kTrim, Lathe({{0, 0.41f}, {0.12f, 0.41f}, {0.125f, 0.47f}, {0.1f, 0.49f}, {0, 0.49f}}, 6, {.creaseDegrees = 30}));
+  model.Add(kTrim, Lathe({{0, 0.41f}, {0.12f, 0.41f}, {0.125f, 0.47f}, {0.1f, 0.49f}, {0, 0.49f}}, 6,
+                         {.creaseDegrees = 30}));
   model.Add(kTrim, Lathe({{0, 0.49f}, {0.05f, 0.49f}, {0.05f, 0.53f}, {0.03f, 0.545f}, {0, 0.545f}}, 16));
   AddTip(model);
   return model.Take("Buzzsaw");
@@ -137,8 +189,16 @@ Mesh Buzzsaw() {
 
 Mesh Hornet() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.04f, 0.08f}, {0.14f, 0.12f}, {0.27f, 0.2f}, {0.36f, 0.3f}, {0.4f, 0.4f},
-                          {0.39f, 0.48f}, {0.34f, 0.56f}, {0.25f, 0.62f}, {0.13f, 0.66f}, {0, 0.67f}}));
+  model.Add(kPaint, Body({{0.04f, 0.08f},
+                          {0.14f, 0.12f},
+                          {0.27f, 0.2f},
+                          {0.36f, 0.3f},
+                          {0.4f, 0.4f},
+                          {0.39f, 0.48f},
+                          {0.34f, 0.56f},
+                          {0.25f, 0.62f},
+                          {0.13f, 0.66f},
+                          {0, 0.67f}}));
   model.Add(kTrim, Torus(0.385f, 0.022f, 0.33f, 40, 0.8f));
   model.Add(kTrim, Torus(0.35f, 0.02f, 0.55f, 36, 0.8f));
   // Four wings lifted off the shoulders.
@@ -153,11 +213,24 @@ Mesh Hornet() {
 Mesh Turbine() {
   MeshAssembler model(3);
   // The shroud: a thick ring around the vanes.
-  model.Add(kPaint, Lathe({{0.44f, 0.21f}, {0.5f, 0.175f}, {0.56f, 0.19f}, {0.585f, 0.24f}, {0.585f, 0.3f},
-                           {0.565f, 0.35f}, {0.51f, 0.37f}, {0.455f, 0.36f}, {0.44f, 0.33f}, {0.44f, 0.21f}},
+  model.Add(kPaint, Lathe({{0.44f, 0.21f},
+                           {0.5f, 0.175f},
+                           {0.56f, 0.19f},
+                           {0.585f, 0.24f},
+                           {0.585f, 0.3f},
+                           {0.565f, 0.35f},
+                           {0.51f, 0.37f},
+                           {0.455f, 0.36f},
+                           {0.44f, 0.33f},
+                           {0.44f, 0.21f}},
                           kBodySegments, {.creaseDegrees = 40}));
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.16f, 0.12f}, {0.24f, 0.18f}, {0.255f, 0.3f}, {0.22f, 0.37f},
-                          {0.12f, 0.42f}, {0, 0.43f}}));
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.16f, 0.12f},
+                          {0.24f, 0.18f},
+                          {0.255f, 0.3f},
+                          {0.22f, 0.37f},
+                          {0.12f, 0.42f},
+                          {0, 0.43f}}));
   Mesh vane = Translated(Pitched(Box({0.21f, 0.11f, 0.025f}), 35, 0.27f), {0.345f, 0, 0});
   model.Add(kAccent, Repeated(std::move(vane), 10));
   model.Add(kAccent, Torus(0.25f, 0.02f, 0.33f, 32));
@@ -191,25 +264,34 @@ Mesh Urchin() {
 
 Mesh Halo() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.2f, 0.15f}, {0.35f, 0.24f}, {0.405f, 0.3f}, {0.395f, 0.37f},
-                          {0.33f, 0.43f}, {0.2f, 0.48f}, {0, 0.5f}}));
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.2f, 0.15f},
+                          {0.35f, 0.24f},
+                          {0.405f, 0.3f},
+                          {0.395f, 0.37f},
+                          {0.33f, 0.43f},
+                          {0.2f, 0.48f},
+                          {0, 0.5f}}));
   model.Add(kAccent, Torus(0.53f, 0.05f, 0.34f, 48, 0.4f, 8));
   Mesh spoke = Rotated(Cylinder(0.02f, 0.17f, 8), Quat::AngleAxis(90, Vec3::Forward()));
   model.Add(kTrim, Around(Translated(std::move(spoke), {0, 0.34f, 0}), 4, 0.45f, 45));
-  model.Add(kTrim, Lathe({{0, 0.48f}, {0.09f, 0.48f}, {0.1f, 0.52f}, {0.07f, 0.57f}, {0, 0.6f}}, 6, {.creaseDegrees = 30}));
+  model.Add(kTrim, Lathe({{0, 0.48f}, {0.09f, 0.48f}, {0.1f, 0.52f}, {0.07f, 0.57f}, {0, 0.6f}}, 6,
+                         {.creaseDegrees = 30}));
   AddTip(model);
   return model.Take("Halo");
 }
 
 Mesh Blossom() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.2f, 0.15f}, {0.29f, 0.22f}, {0.31f, 0.28f}, {0.25f, 0.33f},
-                          {0.0f, 0.34f}}));
+  model.Add(
+      kPaint,
+      Body({{0.05f, 0.09f}, {0.2f, 0.15f}, {0.29f, 0.22f}, {0.31f, 0.28f}, {0.25f, 0.33f}, {0.0f, 0.34f}}));
   Mesh petal = Raised(Plate(Petal(0.1f, 0.5f, 0.26f), 0.3f, 0.045f, 0.012f), 14, 0.12f, 0.3f);
   model.Add(kPaint, Repeated(std::move(petal), 6));
   model.Add(kAccent, Dome(0.17f, 0.12f, 0.31f, 24));
-  model.Add(kAccent, Repeated(Raised(Plate(Petal(0.14f, 0.26f, 0.12f, 6), 0.345f, 0.03f, 0.008f), 22, 0.15f, 0.345f), 6,
-                              30));
+  model.Add(kAccent,
+            Repeated(Raised(Plate(Petal(0.14f, 0.26f, 0.12f, 6), 0.345f, 0.03f, 0.008f), 22, 0.15f, 0.345f),
+                     6, 30));
   model.Add(kTrim, Around(Translated(Stud(0.03f, 6), {0, 0.4f, 0}), 8, 0.13f, 0));
   model.Add(kTrim, Dome(0.06f, 0.05f, 0.42f, 16));
   AddTip(model);
@@ -218,15 +300,25 @@ Mesh Blossom() {
 
 Mesh Titan() {
   MeshAssembler model(3);
-  model.Add(kPaint, Body({{0.05f, 0.09f}, {0.22f, 0.12f}, {0.42f, 0.18f}, {0.5f, 0.24f}, {0.52f, 0.3f},
-                          {0.52f, 0.38f}, {0.49f, 0.43f}, {0.38f, 0.47f}, {0.2f, 0.5f}, {0, 0.51f}},
+  model.Add(kPaint, Body({{0.05f, 0.09f},
+                          {0.22f, 0.12f},
+                          {0.42f, 0.18f},
+                          {0.5f, 0.24f},
+                          {0.52f, 0.3f},
+                          {0.52f, 0.38f},
+                          {0.49f, 0.43f},
+                          {0.38f, 0.47f},
+                          {0.2f, 0.5f},
+                          {0, 0.51f}},
                          30));
   Mesh bumper = Extrude(Sector(0.4f, 0.6f, 42, 5), 0.23f, 0.39f, {.bevel = 0.03f});
   model.Add(kAccent, Repeated(std::move(bumper), 4, 45));
   model.Add(kAccent, Torus(0.2f, 0.025f, 0.5f, 32));
-  Mesh bolt = Lathe({{0, 0.47f}, {0.035f, 0.47f}, {0.035f, 0.5f}, {0.03f, 0.515f}, {0, 0.515f}}, 6, {.creaseDegrees = 30});
+  Mesh bolt = Lathe({{0, 0.47f}, {0.035f, 0.47f}, {0.035f, 0.5f}, {0.03f, 0.515f}, {0, 0.515f}}, 6,
+                    {.creaseDegrees = 30});
   model.Add(kTrim, Repeated(Translated(std::move(bolt), {0.32f, 0, 0}), 8, 22.5f));
-  model.Add(kTrim, Lathe({{0, 0.5f}, {0.11f, 0.5f}, {0.11f, 0.56f}, {0.08f, 0.59f}, {0, 0.59f}}, 8, {.creaseDegrees = 30}));
+  model.Add(kTrim, Lathe({{0, 0.5f}, {0.11f, 0.5f}, {0.11f, 0.56f}, {0.08f, 0.59f}, {0, 0.59f}}, 8,
+                         {.creaseDegrees = 30}));
   AddTip(model);
   return model.Take("Titan");
 }
@@ -237,15 +329,26 @@ struct SkinEntry {
 };
 
 constexpr std::array<SkinEntry, kSkinCount> kSkins{{
-    {"Classic", Classic}, {"Blade", Blade},   {"Saucer", Saucer}, {"Twister", Twister},
-    {"Star", StarTop},    {"Buzzsaw", Buzzsaw}, {"Hornet", Hornet}, {"Turbine", Turbine},
-    {"Urchin", Urchin},   {"Halo", Halo},     {"Blossom", Blossom}, {"Titan", Titan},
+    {"Classic", Classic},
+    {"Blade", Blade},
+    {"Saucer", Saucer},
+    {"Twister", Twister},
+    {"Star", StarTop},
+    {"Buzzsaw", Buzzsaw},
+    {"Hornet", Hornet},
+    {"Turbine", Turbine},
+    {"Urchin", Urchin},
+    {"Halo", Halo},
+    {"Blossom", Blossom},
+    {"Titan", Titan},
 }};
 
 bool InRange(int skin) { return skin >= 0 && skin < kSkinCount; }
 }  // namespace
 
-std::string_view SkinName(int skin) { return InRange(skin) ? kSkins[static_cast<size_t>(skin)].name : std::string_view{}; }
+std::string_view SkinName(int skin) {
+  return InRange(skin) ? kSkins[static_cast<size_t>(skin)].name : std::string_view{};
+}
 
 Mesh BuildSkinMesh(int skin) {
   if (!InRange(skin)) return Mesh{};

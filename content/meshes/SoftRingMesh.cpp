@@ -32,7 +32,8 @@ Mesh SoftRingMesh(const SoftRing& ring) {
     }
   mesh.submeshes.resize(static_cast<size_t>(steps) + 1);
   const auto at = [segments](size_t ringIndex, int i) {
-    return static_cast<uint32_t>(ringIndex * static_cast<size_t>(segments) + static_cast<size_t>(i % segments));
+    return static_cast<uint32_t>(ringIndex * static_cast<size_t>(segments) +
+                                 static_cast<size_t>(i % segments));
   };
   // Band b lies between vertex rings b and b + 1; bands `steps` away from the solid one fade most.
   for (size_t band = 0; band + 1 < radii.size(); ++band) {
@@ -49,7 +50,8 @@ Mesh SoftRingMesh(const SoftRing& ring) {
 float SoftRingAlpha(const SoftRing& ring, int submesh) {
   if (submesh <= 0 || ring.steps <= 0) return 1;
   // The middle of the band's place along the edge, smoothed: near 1 next to the solid band, near 0 outside.
-  const float t = std::clamp((static_cast<float>(submesh) - 0.5f) / static_cast<float>(ring.steps), 0.0f, 1.0f);
+  const float t =
+      std::clamp((static_cast<float>(submesh) - 0.5f) / static_cast<float>(ring.steps), 0.0f, 1.0f);
   return 1 - t * t * (3 - 2 * t);
 }
 

@@ -10,11 +10,11 @@
 namespace sf {
 
 struct SoftRing {
-  float radius = 1;        ///< to the middle of the solid band
-  float width = 0.2f;      ///< of the solid band
-  float feather = 0.1f;    ///< of the soft edge on each side
-  int steps = 4;           ///< bands the soft edge fades in
-  int segments = 64;       ///< round the ring
+  float radius = 1;      ///< to the middle of the solid band
+  float width = 0.2f;    ///< of the solid band
+  float feather = 0.1f;  ///< of the soft edge on each side
+  int steps = 4;         ///< bands the soft edge fades in
+  int segments = 64;     ///< round the ring
 };
 
 /// Sub-mesh 0 is the solid band; sub-mesh k (1 to steps) the k-th band out from it on both sides.

@@ -35,7 +35,8 @@
 namespace sf {
 
 namespace {
-constexpr float kSpinnerRadius = kSpinnerBallRadius;  // the live collider: a ball (cheap contacts, smooth pushes)
+constexpr float kSpinnerRadius =
+    kSpinnerBallRadius;  // the live collider: a ball (cheap contacts, smooth pushes)
 constexpr float kSpinnerMass = 1.0f;
 constexpr float kSpinnerDrag = 1.0f;
 constexpr float kBlastRadius = 1.8f;      // the blast's trigger ball when it starts; it doubles
@@ -98,7 +99,8 @@ void SpinnerBody(Node& root, const char* tag) {
   crown.SetLocalPosition({0, 0.32f, 0});
   auto& crownRenderer = crown.AddBehaviour<MeshRenderer>();
   crownRenderer.mesh = SharedCrown();
-  crownRenderer.materials = {Material{{1.0f, 0.8f, 0.18f, 1}, 0.85f, false}, Material{{0.95f, 0.15f, 0.3f, 1}, 0.9f, false},
+  crownRenderer.materials = {Material{{1.0f, 0.8f, 0.18f, 1}, 0.85f, false},
+                             Material{{0.95f, 0.15f, 0.3f, 1}, 0.9f, false},
                              Material{{1.0f, 0.97f, 0.9f, 1}, 0.8f, false}};
   crown.SetActive(false);
 
@@ -192,7 +194,9 @@ Prefab Decoration(const char* name, Mesh mesh, std::vector<Material> materials) 
                 }};
 }
 
-Material Paint(Color color, float smoothness, bool unlit = false) { return Material{color, smoothness, unlit}; }
+Material Paint(Color color, float smoothness, bool unlit = false) {
+  return Material{color, smoothness, unlit};
+}
 }  // namespace
 
 Prefab MakePlayerPrefab() {
@@ -232,16 +236,20 @@ std::vector<Prefab> MakeEnvItemPrefabs() {
   const Color white{0.97f, 0.97f, 0.95f, 1}, red{0.93f, 0.2f, 0.2f, 1}, lamp{1.0f, 0.9f, 0.45f, 1};
   const Color stone{0.6f, 0.61f, 0.66f, 1};
   return {
-      Decoration("Buoy", BuoyMesh(), {Paint(red, 0.6f), Paint(white, 0.5f), Paint({0.2f, 0.22f, 0.26f, 1}, 0.5f),
-                                      Paint(lamp, 0, true)}),
-      Decoration("Palm", PalmMesh(), {Paint({0.98f, 0.87f, 0.6f, 1}, 0.1f), Paint({0.62f, 0.42f, 0.25f, 1}, 0.15f),
-                                      Paint({0.3f, 0.76f, 0.3f, 1}, 0.35f), Paint({0.45f, 0.3f, 0.18f, 1}, 0.3f)}),
-      Decoration("Rock", RockMesh(), {Paint(stone, 0.15f), Paint({0.5f, 0.51f, 0.57f, 1}, 0.15f),
-                                      Paint({0.45f, 0.73f, 0.35f, 1}, 0.1f)}),
-      Decoration("Lifebuoy", LifebuoyMesh(), {Paint({0.95f, 0.27f, 0.22f, 1}, 0.5f), Paint(white, 0.5f),
-                                              Paint({0.9f, 0.82f, 0.6f, 1}, 0.2f)}),
-      Decoration("Lighthouse", LighthouseMesh(), {Paint(white, 0.4f), Paint(red, 0.5f), Paint(stone, 0.15f),
-                                                  Paint(lamp, 0, true)}),
+      Decoration(
+          "Buoy", BuoyMesh(),
+          {Paint(red, 0.6f), Paint(white, 0.5f), Paint({0.2f, 0.22f, 0.26f, 1}, 0.5f), Paint(lamp, 0, true)}),
+      Decoration("Palm", PalmMesh(),
+                 {Paint({0.98f, 0.87f, 0.6f, 1}, 0.1f), Paint({0.62f, 0.42f, 0.25f, 1}, 0.15f),
+                  Paint({0.3f, 0.76f, 0.3f, 1}, 0.35f), Paint({0.45f, 0.3f, 0.18f, 1}, 0.3f)}),
+      Decoration("Rock", RockMesh(),
+                 {Paint(stone, 0.15f), Paint({0.5f, 0.51f, 0.57f, 1}, 0.15f),
+                  Paint({0.45f, 0.73f, 0.35f, 1}, 0.1f)}),
+      Decoration(
+          "Lifebuoy", LifebuoyMesh(),
+          {Paint({0.95f, 0.27f, 0.22f, 1}, 0.5f), Paint(white, 0.5f), Paint({0.9f, 0.82f, 0.6f, 1}, 0.2f)}),
+      Decoration("Lighthouse", LighthouseMesh(),
+                 {Paint(white, 0.4f), Paint(red, 0.5f), Paint(stone, 0.15f), Paint(lamp, 0, true)}),
   };
 }
 

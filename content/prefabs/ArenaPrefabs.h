@@ -1,8 +1,8 @@
 // The templates the match set-up spawns besides the platforms: the player's
 // spinner and the bot (body rig, live collider, crown, trail, fire trails,
-// soft shadow; the player's ring and "YOU" label, the bot's flag-and-name label), the hazards with their counter
-// display, blast and explosion, the decorative items floating off the rim,
-// and the water around the platform.
+// soft shadow; the player's ring and "YOU" label, the bot's flag-and-name label), the hazards with their
+// counter display, blast and explosion, the decorative items floating off the rim, and the water around the
+// platform.
 #pragma once
 
 #include <vector>

@@ -80,13 +80,29 @@ ParticleSystem& AddParticles(Node& node, const ParticleLook& look) {
 Prefab Splash() {
   return OneShot("Splash", 2.0f, [](Node& root) {
     Particles(root, "Droplets",
-              {.color = {0.86f, 0.95f, 1.0f, 0.95f}, .burst = 56, .speed = 6.5f, .speedRandomness = 0.35f,
-               .size = 0.36f, .endSize = 0.6f, .lifetime = 1.0f, .radius = 0.4f, .cone = 28, .gravity = 14,
+              {.color = {0.86f, 0.95f, 1.0f, 0.95f},
+               .burst = 56,
+               .speed = 6.5f,
+               .speedRandomness = 0.35f,
+               .size = 0.36f,
+               .endSize = 0.6f,
+               .lifetime = 1.0f,
+               .radius = 0.4f,
+               .cone = 28,
+               .gravity = 14,
                .endTint = {1, 1, 1, 0.25f}},
               kSplashToSurface);
     Particles(root, "Mist",
-              {.color = {1, 1, 1, 0.55f}, .burst = 20, .speed = 2.2f, .speedRandomness = 0.5f, .size = 0.7f,
-               .endSize = 2.2f, .lifetime = 0.8f, .radius = 0.5f, .cone = 70, .gravity = 2},
+              {.color = {1, 1, 1, 0.55f},
+               .burst = 20,
+               .speed = 2.2f,
+               .speedRandomness = 0.5f,
+               .size = 0.7f,
+               .endSize = 2.2f,
+               .lifetime = 0.8f,
+               .radius = 0.5f,
+               .cone = 70,
+               .gravity = 2},
               kSplashToSurface);
     static const MeshPtr foamMesh = Shared(FoamRingMesh());
     Node& foam = Ring(root, "Foam", foamMesh, {0.93f, 0.98f, 1.0f, 1}, 0.35f, kSplashToSurface + 0.07f);
@@ -104,14 +120,32 @@ Prefab WinCelebration() {
     int i = 0;
     for (Color c : kConfetti) {
       Particles(root, "Confetti",
-                {.color = c, .burst = 26, .rate = 30, .duration = 1.4f, .speed = 7.5f + static_cast<float>(i % 3),
-                 .speedRandomness = 0.4f, .size = 0.2f, .endSize = 0.9f, .lifetime = 2.4f, .radius = 0.8f,
-                 .cone = 40, .gravity = 6, .endTint = {1, 1, 1, 0.5f}});
+                {.color = c,
+                 .burst = 26,
+                 .rate = 30,
+                 .duration = 1.4f,
+                 .speed = 7.5f + static_cast<float>(i % 3),
+                 .speedRandomness = 0.4f,
+                 .size = 0.2f,
+                 .endSize = 0.9f,
+                 .lifetime = 2.4f,
+                 .radius = 0.8f,
+                 .cone = 40,
+                 .gravity = 6,
+                 .endTint = {1, 1, 1, 0.5f}});
       ++i;
     }
     Particles(root, "Sparkle",
-              {.color = {1.0f, 0.85f, 0.25f, 1}, .burst = 24, .rate = 12, .duration = 1.2f, .speed = 4,
-               .speedRandomness = 0.5f, .size = 0.35f, .endSize = 0.1f, .lifetime = 0.9f, .radius = 0.6f});
+              {.color = {1.0f, 0.85f, 0.25f, 1},
+               .burst = 24,
+               .rate = 12,
+               .duration = 1.2f,
+               .speed = 4,
+               .speedRandomness = 0.5f,
+               .size = 0.35f,
+               .endSize = 0.1f,
+               .lifetime = 0.9f,
+               .radius = 0.6f});
   });
 }
 
@@ -119,13 +153,30 @@ Prefab SizeIncrease() {
   // The game puts it 1 up from the spinner's centre; the sparkles start down round the body.
   return OneShot("SizeIncrease", 1.6f, [](Node& root) {
     Particles(root, "Sparkles",
-              {.color = {1.0f, 0.84f, 0.2f, 1}, .burst = 26, .rate = 50, .duration = 0.3f, .speed = 1.8f,
-               .speedRandomness = 0.5f, .size = 0.24f, .endSize = 0.25f, .lifetime = 0.85f, .radius = 0.65f,
-               .cone = 12, .gravity = -3, .endTint = {1, 1, 0.8f, 0}},
+              {.color = {1.0f, 0.84f, 0.2f, 1},
+               .burst = 26,
+               .rate = 50,
+               .duration = 0.3f,
+               .speed = 1.8f,
+               .speedRandomness = 0.5f,
+               .size = 0.24f,
+               .endSize = 0.25f,
+               .lifetime = 0.85f,
+               .radius = 0.65f,
+               .cone = 12,
+               .gravity = -3,
+               .endTint = {1, 1, 0.8f, 0}},
               -1.1f);
     Particles(root, "Puff",
-              {.color = {1, 1, 1, 0.85f}, .burst = 18, .speed = 3, .speedRandomness = 0.2f, .size = 0.3f,
-               .endSize = 0.6f, .lifetime = 0.3f, .radius = 0.3f, .cone = 100},
+              {.color = {1, 1, 1, 0.85f},
+               .burst = 18,
+               .speed = 3,
+               .speedRandomness = 0.2f,
+               .size = 0.3f,
+               .endSize = 0.6f,
+               .lifetime = 0.3f,
+               .radius = 0.3f,
+               .cone = 100},
               -0.8f);
   });
 }
@@ -133,31 +184,73 @@ Prefab SizeIncrease() {
 Prefab ImpactBurst() {
   return OneShot("ImpactBurst", 1.0f, [](Node& root) {
     Particles(root, "Sparks",
-              {.color = {1.0f, 0.72f, 0.15f, 1}, .burst = 18, .speed = 6, .speedRandomness = 0.5f, .size = 0.18f,
-               .endSize = 0.3f, .lifetime = 0.35f, .radius = 0.05f, .gravity = 9, .endTint = {1, 0.6f, 0.4f, 0.2f}});
+              {.color = {1.0f, 0.72f, 0.15f, 1},
+               .burst = 18,
+               .speed = 6,
+               .speedRandomness = 0.5f,
+               .size = 0.18f,
+               .endSize = 0.3f,
+               .lifetime = 0.35f,
+               .radius = 0.05f,
+               .gravity = 9,
+               .endTint = {1, 0.6f, 0.4f, 0.2f}});
     Particles(root, "Flash",
-              {.color = {1, 1, 0.9f, 0.9f}, .burst = 2, .speed = 0, .size = 0.9f, .endSize = 1.8f,
-               .lifetime = 0.12f, .radius = 0, .additive = true});
+              {.color = {1, 1, 0.9f, 0.9f},
+               .burst = 2,
+               .speed = 0,
+               .size = 0.9f,
+               .endSize = 1.8f,
+               .lifetime = 0.12f,
+               .radius = 0,
+               .additive = true});
   });
 }
 
 Prefab Explosion(float size) {
   return OneShot("Explosion", 2.5f, [size](Node& root) {
     Particles(root, "Fire",
-              {.color = {1.0f, 0.5f, 0.1f, 1}, .burst = 40, .speed = 4.5f * size, .speedRandomness = 0.5f,
-               .size = 0.9f * size, .endSize = 1.6f, .lifetime = 0.55f, .radius = 0.3f * size, .gravity = -2,
+              {.color = {1.0f, 0.5f, 0.1f, 1},
+               .burst = 40,
+               .speed = 4.5f * size,
+               .speedRandomness = 0.5f,
+               .size = 0.9f * size,
+               .endSize = 1.6f,
+               .lifetime = 0.55f,
+               .radius = 0.3f * size,
+               .gravity = -2,
                .endTint = {0.8f, 0.3f, 0.1f, 0}});
     Particles(root, "Core",
-              {.color = {1.0f, 0.9f, 0.4f, 1}, .burst = 10, .speed = 1.5f * size, .size = 1.3f * size, .endSize = 1.8f,
-               .lifetime = 0.25f, .radius = 0.2f * size, .endTint = {1, 0.6f, 0.2f, 0}});
+              {.color = {1.0f, 0.9f, 0.4f, 1},
+               .burst = 10,
+               .speed = 1.5f * size,
+               .size = 1.3f * size,
+               .endSize = 1.8f,
+               .lifetime = 0.25f,
+               .radius = 0.2f * size,
+               .endTint = {1, 0.6f, 0.2f, 0}});
     Particles(root, "Smoke",
-              {.color = {0.36f, 0.34f, 0.33f, 0.75f}, .burst = 22, .speed = 2 * size, .speedRandomness = 0.5f,
-               .size = 0.9f * size, .endSize = 2.6f, .lifetime = 1.4f, .radius = 0.4f * size, .cone = 70,
+              {.color = {0.36f, 0.34f, 0.33f, 0.75f},
+               .burst = 22,
+               .speed = 2 * size,
+               .speedRandomness = 0.5f,
+               .size = 0.9f * size,
+               .endSize = 2.6f,
+               .lifetime = 1.4f,
+               .radius = 0.4f * size,
+               .cone = 70,
                .gravity = -1.5f});
     Particles(root, "Debris",
-              {.color = {0.25f, 0.18f, 0.12f, 1}, .burst = 14, .speed = 7 * size, .speedRandomness = 0.4f,
-               .size = 0.14f * size, .endSize = 0.8f, .lifetime = 0.9f, .radius = 0.2f * size, .cone = 60,
-               .gravity = 14, .endTint = {1, 1, 1, 0.6f}});
+              {.color = {0.25f, 0.18f, 0.12f, 1},
+               .burst = 14,
+               .speed = 7 * size,
+               .speedRandomness = 0.4f,
+               .size = 0.14f * size,
+               .endSize = 0.8f,
+               .lifetime = 0.9f,
+               .radius = 0.2f * size,
+               .cone = 60,
+               .gravity = 14,
+               .endTint = {1, 1, 1, 0.6f}});
   });
 }
 
@@ -182,8 +275,15 @@ void AddShockwave(Node& root, float radius) {
   // The shell spreads to twice the radius while the blast doubles.
   constexpr float kShellLife = 0.45f;
   Particles(root, "Glow",
-            {.color = {1.0f, 0.62f, 0.2f, 0.85f}, .burst = 90, .speed = 2 * radius / kShellLife, .speedRandomness = 0.08f,
-             .size = 0.8f, .endSize = 1.6f, .lifetime = kShellLife, .radius = 0.2f, .cone = 90,
+            {.color = {1.0f, 0.62f, 0.2f, 0.85f},
+             .burst = 90,
+             .speed = 2 * radius / kShellLife,
+             .speedRandomness = 0.08f,
+             .size = 0.8f,
+             .endSize = 1.6f,
+             .lifetime = kShellLife,
+             .radius = 0.2f,
+             .cone = 90,
              .endTint = {1, 0.5f, 0.2f, 0}});
 }
 

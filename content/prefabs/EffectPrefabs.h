@@ -21,17 +21,17 @@ namespace sf::effects {
 /// How one particle system of an effect looks: what ParticleSystem takes, in one place.
 struct ParticleLook {
   Color color = Color::White();
-  int burst = 0;            ///< particles at once when it starts
-  float rate = 0;           ///< particles per second after that, for `duration`
+  int burst = 0;   ///< particles at once when it starts
+  float rate = 0;  ///< particles per second after that, for `duration`
   float duration = 0.1f;
   float speed = 2;
   float speedRandomness = 0.3f;
   float size = 0.3f;
-  float endSize = 0.3f;     ///< share of `size` at death
+  float endSize = 0.3f;  ///< share of `size` at death
   float lifetime = 0.6f;
-  float radius = 0.1f;      ///< of the ball particles leave from
-  float cone = 180;         ///< degrees from up
-  float gravity = 0;        ///< negative: they rise faster and faster
+  float radius = 0.1f;  ///< of the ball particles leave from
+  float cone = 180;     ///< degrees from up
+  float gravity = 0;    ///< negative: they rise faster and faster
   Color endTint{1, 1, 1, 0};
   bool additive = false;
   bool loop = false;

@@ -86,7 +86,7 @@ void BuildRow(Node& root) {
   message.AddBehaviour<RectTransform>().Stretch({0, 0}, {1, 1}, {24, 0}, {-24, 0});
   auto& text = message.AddBehaviour<UiText>();
   text.fontSize = kMessageSize;
-  text.shrinkToFit = true;  // a row of two names: it shrinks, then cuts, never wraps
+  text.shrinkToFit = true;         // a row of two names: it shrinks, then cuts, never wraps
   text.color = Color{1, 1, 1, 0};  // alpha animated by the row
   text.outlineWidth = 2;
   text.outlineColor = Color{0, 0, 0, 0.6f};

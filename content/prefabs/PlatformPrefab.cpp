@@ -73,8 +73,9 @@ void BuildBorder(Node& root, float radius) {
   for (int i = 0; i < kBorderSegments; ++i) {
     float angle = 360.0f * static_cast<float>(i) / kBorderSegments;
     float rad = angle * kDegToRad;
-    Node& piece = Point(ring, "Border" + std::to_string(i),
-                        {radius * std::cos(rad), radius * std::sin(rad), kTopHeight + kBorderHeight * 0.5f}, angle);
+    Node& piece =
+        Point(ring, "Border" + std::to_string(i),
+              {radius * std::cos(rad), radius * std::sin(rad), kTopHeight + kBorderHeight * 0.5f}, angle);
     piece.SetLayer(Layers::Border);
     auto& box = piece.AddBehaviour<BoxCollider>();
     box.size = {kBorderDepth, length, kBorderHeight};
@@ -102,69 +103,71 @@ void BuildHoles(Node& root, const PlatformShape& shape) {
 }  // namespace
 
 Prefab MakePlatformPrefab(size_t index) {
-  return Prefab{"Platform " + std::to_string(index), [index](Node& root) {
-                  const PlatformShape* s = &PlatformShapeAt(index);  // lives for the whole run
-                  root.SetName("Platform " + s->name);
-                  World& world = root.GetWorld();
-                  const ShapeResources& resources = ResourcesOf(*s);
-                  root.AddBehaviour<Platform>();
+  return Prefab{
+      "Platform " + std::to_string(index), [index](Node& root) {
+        const PlatformShape* s = &PlatformShapeAt(index);  // lives for the whole run
+        root.SetName("Platform " + s->name);
+        World& world = root.GetWorld();
+        const ShapeResources& resources = ResourcesOf(*s);
+        root.AddBehaviour<Platform>();
 
-                  Node& spawns = root.CreateChild("SpawnPoints");
-                  for (size_t i = 0; i < s->spawnPoints.size(); ++i) {
-                    Vec3 p = s->spawnPoints[i];
-                    Point(spawns, "Spawn" + std::to_string(i), {p.x, p.y, kTopHeight + kPointHeight});
-                  }
-                  Node& wander = root.CreateChild("WanderPoints");
-                  for (size_t i = 0; i < s->wanderPoints.size(); ++i) {
-                    Vec3 p = s->wanderPoints[i];
-                    Point(wander, "Wander" + std::to_string(i), {p.x, p.y, kTopHeight + kPointHeight}).AddBehaviour<RandomPoint>();
-                  }
-                  wander.AddBehaviour<FakeTargets>();
-                  if (!s->hurdlePoints.empty()) {
-                    Node& hurdles = root.CreateChild("HurdlePoints");
-                    for (size_t i = 0; i < s->hurdlePoints.size(); ++i) {
-                      const PlatformPoint& p = s->hurdlePoints[i];
-                      // The spawner uses this local rotation as the hazard's world
-                      // rotation: a turn about the world's up axis.
-                      Point(hurdles, "Hurdle" + std::to_string(i), {p.position.x, p.position.y, kTopHeight})
-                          .SetLocalRotation(Quat::AngleAxis(p.rotation, Vec3::Up()));
-                    }
-                  }
-                  if (!s->envItemPoints.empty()) {
-                    Node& items = root.CreateChild("EnvItemPoints");
-                    for (size_t i = 0; i < s->envItemPoints.size(); ++i) {
-                      const PlatformPoint& p = s->envItemPoints[i];
-                      // Items take the point's world rotation: undo the platform's tilt so
-                      // they stand upright, turned about the up axis.
-                      Point(items, "Item" + std::to_string(i), {p.position.x, p.position.y, kTopHeight})
-                          .SetLocalRotation(Quat::AngleAxis(90, Vec3::Right()) *
-                                            Quat::AngleAxis(p.rotation, Vec3::Up()));
-                    }
-                  }
-                  BuildBorder(root, s->borderRadius);
-                  BuildHoles(root, *s);
+        Node& spawns = root.CreateChild("SpawnPoints");
+        for (size_t i = 0; i < s->spawnPoints.size(); ++i) {
+          Vec3 p = s->spawnPoints[i];
+          Point(spawns, "Spawn" + std::to_string(i), {p.x, p.y, kTopHeight + kPointHeight});
+        }
+        Node& wander = root.CreateChild("WanderPoints");
+        for (size_t i = 0; i < s->wanderPoints.size(); ++i) {
+          Vec3 p = s->wanderPoints[i];
+          Point(wander, "Wander" + std::to_string(i), {p.x, p.y, kTopHeight + kPointHeight})
+              .AddBehaviour<RandomPoint>();
+        }
+        wander.AddBehaviour<FakeTargets>();
+        if (!s->hurdlePoints.empty()) {
+          Node& hurdles = root.CreateChild("HurdlePoints");
+          for (size_t i = 0; i < s->hurdlePoints.size(); ++i) {
+            const PlatformPoint& p = s->hurdlePoints[i];
+            // The spawner uses this local rotation as the hazard's world
+            // rotation: a turn about the world's up axis.
+            Point(hurdles, "Hurdle" + std::to_string(i), {p.position.x, p.position.y, kTopHeight})
+                .SetLocalRotation(Quat::AngleAxis(p.rotation, Vec3::Up()));
+          }
+        }
+        if (!s->envItemPoints.empty()) {
+          Node& items = root.CreateChild("EnvItemPoints");
+          for (size_t i = 0; i < s->envItemPoints.size(); ++i) {
+            const PlatformPoint& p = s->envItemPoints[i];
+            // Items take the point's world rotation: undo the platform's tilt so
+            // they stand upright, turned about the up axis.
+            Point(items, "Item" + std::to_string(i), {p.position.x, p.position.y, kTopHeight})
+                .SetLocalRotation(Quat::AngleAxis(90, Vec3::Right()) *
+                                  Quat::AngleAxis(p.rotation, Vec3::Up()));
+          }
+        }
+        BuildBorder(root, s->borderRadius);
+        BuildHoles(root, *s);
 
-                  Node& surface = root.CreateChild("NavSurface");
-                  surface.SetLocalRotation(Quat::AngleAxis(90, Vec3::Right()));
-                  surface.SetLocalScale({kPlatformUnit, 1, kPlatformUnit});  // its Y is the platform's thickness
-                  NavMeshCache* cache = world.Find<NavMeshCache>();
-                  surface.AddBehaviour<ArenaSurface>().resolve = [cache, s]() -> std::shared_ptr<const NavMesh> {
-                    return cache ? cache->Get(s->key, [s] { return NavSourceOf(*s); }) : nullptr;
-                  };
+        Node& surface = root.CreateChild("NavSurface");
+        surface.SetLocalRotation(Quat::AngleAxis(90, Vec3::Right()));
+        surface.SetLocalScale({kPlatformUnit, 1, kPlatformUnit});  // its Y is the platform's thickness
+        NavMeshCache* cache = world.Find<NavMeshCache>();
+        surface.AddBehaviour<ArenaSurface>().resolve = [cache, s]() -> std::shared_ptr<const NavMesh> {
+          return cache ? cache->Get(s->key, [s] { return NavSourceOf(*s); }) : nullptr;
+        };
 
-                  // The top and its solid, after the point groups so those keep their places.
-                  Node& top = root.CreateChild("Top");
-                  auto& renderer = top.AddBehaviour<MeshRenderer>();
-                  renderer.mesh = resources.render;
-                  // The game colours both; the rounded lip and walls catch a little more light.
-                  renderer.materials = {Material{Color::White(), 0.25f, false}, Material{Color::White(), 0.45f, false}};
-                  top.AddBehaviour<MeshCollider>().mesh = resources.collision;
-                  // The shapes are drawn on a disc of diameter 1: every group of the model takes the
-                  // model's size across the top (X and Y), none through its thickness (Z).
-                  for (size_t i = 0; i < root.ChildCount(); ++i)
-                    if (Node* part = root.GetChild(i); part != &surface)
-                      part->SetLocalScale({kPlatformUnit, kPlatformUnit, 1});
-                }};
+        // The top and its solid, after the point groups so those keep their places.
+        Node& top = root.CreateChild("Top");
+        auto& renderer = top.AddBehaviour<MeshRenderer>();
+        renderer.mesh = resources.render;
+        // The game colours both; the rounded lip and walls catch a little more light.
+        renderer.materials = {Material{Color::White(), 0.25f, false}, Material{Color::White(), 0.45f, false}};
+        top.AddBehaviour<MeshCollider>().mesh = resources.collision;
+        // The shapes are drawn on a disc of diameter 1: every group of the model takes the
+        // model's size across the top (X and Y), none through its thickness (Z).
+        for (size_t i = 0; i < root.ChildCount(); ++i)
+          if (Node* part = root.GetChild(i); part != &surface)
+            part->SetLocalScale({kPlatformUnit, kPlatformUnit, 1});
+      }};
 }
 
 }  // namespace sf

@@ -12,7 +12,8 @@ namespace sf {
 namespace {
 constexpr Vec3 kLabelAt{0, 1.3f, 0};  // over the body, a little above where the bots carry their names
 constexpr float kLabelSize = 0.62f;   // a little bigger than a bot's name
-constexpr Color kLabelOutline{kPlayerMarkColor.r * 0.55f, kPlayerMarkColor.g * 0.55f, kPlayerMarkColor.b * 0.7f, 0.95f};
+constexpr Color kLabelOutline{kPlayerMarkColor.r * 0.55f, kPlayerMarkColor.g * 0.55f,
+                              kPlayerMarkColor.b * 0.7f, 0.95f};
 
 MeshPtr SharedRing() {
   static const MeshPtr mesh = std::make_shared<const Mesh>(SoftRingMesh(kPlayerRing));

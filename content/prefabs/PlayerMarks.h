@@ -3,14 +3,15 @@
 // label over it for the first seconds of play.
 #pragma once
 
+#include "content/meshes/SoftRingMesh.h"
 #include "engine/core/Color.h"
 #include "engine/core/Node.h"
-#include "content/meshes/SoftRingMesh.h"
 
 namespace sf {
 
 /// The ring under the player's spinner: just outside its shadow and its widest body.
-inline constexpr SoftRing kPlayerRing{.radius = 0.8f, .width = 0.11f, .feather = 0.08f, .steps = 4, .segments = 64};
+inline constexpr SoftRing kPlayerRing{
+    .radius = 0.8f, .width = 0.11f, .feather = 0.08f, .steps = 4, .segments = 64};
 /// A vivid blue that stands out on every platform theme (all light pastels) and on the water.
 inline constexpr Color kPlayerMarkColor{0.16f, 0.47f, 1.0f, 0.95f};
 

@@ -35,7 +35,8 @@ float Reach(const Mesh& mesh) {
 MeshPtr SkinMesh(int skin) {
   static const std::vector<MeshPtr> meshes = [] {
     std::vector<MeshPtr> out;
-    for (int s = 0; s < kSkinCount; ++s) out.push_back(std::make_shared<const Mesh>(Mounted(BuildSkinMesh(s))));
+    for (int s = 0; s < kSkinCount; ++s)
+      out.push_back(std::make_shared<const Mesh>(Mounted(BuildSkinMesh(s))));
     return out;
   }();
   return skin >= 0 && skin < kSkinCount ? meshes[static_cast<size_t>(skin)] : nullptr;

@@ -31,7 +31,8 @@ DragHint& BuildDragHint(Node& canvas) {
   group.interactable = false;
   group.blocksRaycasts = false;
 
-  UiText& text = AddText(node, "dragHintText", "DRAG TO STEER", 72, {kTop, {0, -10}, {kHintSize.x, 100}, {0.5f, 1}});
+  UiText& text =
+      AddText(node, "dragHintText", "DRAG TO STEER", 72, {kTop, {0, -10}, {kHintSize.x, 100}, {0.5f, 1}});
   text.color = palette::kHighlight;
   text.raycastTarget = false;
   UiImage& track = AddBox(node, "dragHintTrack", palette::kPill, {kCenter, {0, kTrackY}, kTrackSize});

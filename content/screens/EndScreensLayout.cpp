@@ -29,7 +29,8 @@ void BuildGameOverPanel(Node& canvas, UIManager& ui) {
   RectTransform& panel = AddRect(canvas, "goRewardRect", {kCenter, kOffTop, {1000, 620}});
   AddBand(panel.GetNode(), 620);
   Node& p = panel.GetNode();
-  UiText& reward = AddText(p, "levelBarAddedCoinText", "REWARD: <sprite=0> 0", 72, {kCenter, {0, 215}, {960, 110}});
+  UiText& reward =
+      AddText(p, "levelBarAddedCoinText", "REWARD: <sprite=0> 0", 72, {kCenter, {0, 215}, {960, 110}});
   reward.color = palette::kHighlight;
   UiText& rank = AddText(p, "rankGOText", "RANK: 1", 110, {kCenter, {0, 0}, {960, 140}});
   UiText& streak = AddText(p, "gameOverWinStreakText", "WIN STREAK: 0", 56, {kCenter, {0, -72}, {960, 80}});
@@ -45,7 +46,8 @@ void BuildGameOverPanel(Node& canvas, UIManager& ui) {
 }
 
 void BuildOfferButtons(Node& canvas, UIManager& ui) {
-  Button& revive = AddButton(canvas, "reviveRect", palette::kPlay, {kBottom, kBelowBottom, {300, 300}}, "", 0);
+  Button& revive =
+      AddButton(canvas, "reviveRect", palette::kPlay, {kBottom, kBelowBottom, {300, 300}}, "", 0);
   revive.GetNode().GetBehaviour<UiImage>()->borderScale = 150 / kRoundedBoxBorder;  // round: the corners meet
   UiImage& ring = AddIcon(revive.GetNode(), "reviveTimerSlider", RingSprite(), {kCenter, {}, {350, 350}});
   ring.fillMethod = UiFillMethod::Radial360;
@@ -55,11 +57,12 @@ void BuildOfferButtons(Node& canvas, UIManager& ui) {
   ui.reviveRect = revive.GetNode().GetBehaviour<RectTransform>();
   ui.reviveTimerSlider = &ring;
 
-  Button& skip =
-      AddButton(canvas, "skipLevelRect", palette::kVideo, {kBottom, kBelowBottom, {620, 190}}, "<sprite=2> SKIP LEVEL", 70);
+  Button& skip = AddButton(canvas, "skipLevelRect", palette::kVideo, {kBottom, kBelowBottom, {620, 190}},
+                           "<sprite=2> SKIP LEVEL", 70);
   ui.skipLevelRect = skip.GetNode().GetBehaviour<RectTransform>();
 
-  Button& loseIt = AddButton(canvas, "looseItRect", palette::kQuiet, {kBottom, kBelowBottom, {440, 130}}, "NO, THANKS", 56);
+  Button& loseIt = AddButton(canvas, "looseItRect", palette::kQuiet, {kBottom, kBelowBottom, {440, 130}},
+                             "NO, THANKS", 56);
   ui.looseItRect = loseIt.GetNode().GetBehaviour<RectTransform>();
 }
 
@@ -69,14 +72,15 @@ void BuildButtonRow(Node& canvas, UIManager& ui) {
   RectTransform& row = AddRect(holder.GetNode(), "endButtonRow", {kCenter, kRowHidden, {1000, 0}});
   SlideWithState(row.GetNode(), {kRowHidden, kRowHidden, kRowHidden, kRowForWin, kRowHidden});
 
-  Button& retry = AddButton(row.GetNode(), "retryRect", palette::kRetry, {kCenter, {200, kRowButtonsY}, kRowButtonSize},
-                            "RETRY", 72);
+  Button& retry = AddButton(row.GetNode(), "retryRect", palette::kRetry,
+                            {kCenter, {200, kRowButtonsY}, kRowButtonSize}, "RETRY", 72);
   ui.retryRect = retry.GetNode().GetBehaviour<RectTransform>();
 
   Button& x3 = AddButton(row.GetNode(), "earnRewardRect", palette::kVideo,
                          {kCenter, {0, kRowButtonsY}, kRowButtonSize}, "", 0);
   UiText& amount = AddText(x3.GetNode(), "earnRewardText", "<sprite=0> 0", 66, {});
-  amount.GetNode().GetBehaviour<RectTransform>()->Stretch({0, 0}, {1, 1}, {}, {-50, 0});  // room for the badge
+  amount.GetNode().GetBehaviour<RectTransform>()->Stretch({0, 0}, {1, 1}, {},
+                                                          {-50, 0});  // room for the badge
   // The video badge sits inside the button's corner, clear of the streak banner above the row.
   UiImage& badge = AddIcon(x3.GetNode(), "earnRewardVideoIcon", nullptr, {kTopRight, {-42, -42}, {64, 64}});
   badge.SetSprite(UiSprites(), kVideoSprite);
@@ -96,12 +100,14 @@ void BuildGameWonPanel(Node& canvas, UIManager& ui) {
   for (int i = 0; i < 3; ++i) {
     float x = 210.0f * static_cast<float>(i - 1);
     float y = i == 1 ? 70.0f : 45.0f;  // the middle star stands higher
-    UiImage& slot = AddIcon(p, "starImage" + std::to_string(i), StarSprite(false), {kCenter, {x, y}, {180, 180}});
+    UiImage& slot =
+        AddIcon(p, "starImage" + std::to_string(i), StarSprite(false), {kCenter, {x, y}, {180, 180}});
     slot.raycastTarget = false;
     ui.starImages.push_back(&slot);
   }
   ui.star = StarSprite(true);
-  UiText& reward = AddText(p, "gwAddedCoinText", "REWARD: <sprite=0> 0", 72, {kCenter, {0, -100}, {960, 110}});
+  UiText& reward =
+      AddText(p, "gwAddedCoinText", "REWARD: <sprite=0> 0", 72, {kCenter, {0, -100}, {960, 110}});
   ui.gwRewardRect = &panel;
   ui.gwAddedCoinText = &reward;
   // Where the win-streak banner goes (it is built by its own part and wired by the scene).

@@ -36,7 +36,8 @@ void BuildArrows(Node& canvas, UIManager& ui) {
     float x = right ? kArrowX : -kArrowX;
     Button& arrow = AddButton(canvas, right ? "arrowRightRect" : "arrowLeftRect", palette::kPill,
                               {kCenter, {x, kArrowY}, kArrowSize}, "", 0);
-    AddIcon(arrow.GetNode(), right ? "arrowRightIcon" : "arrowLeftIcon", ArrowIcon(right), {kCenter, {}, {110, 110}});
+    AddIcon(arrow.GetNode(), right ? "arrowRightIcon" : "arrowLeftIcon", ArrowIcon(right),
+            {kCenter, {}, {110, 110}});
     SlideWithState(arrow.GetNode(), AwayFromHome({x, kArrowY}, {x * 2.5f, kArrowY}), true);
     auto* rect = arrow.GetNode().GetBehaviour<RectTransform>();
     if (right) {
@@ -70,7 +71,8 @@ void BuildPurchaseButtons(Node& canvas, UIManager& ui) {
   ui.buySpinnerCoinBlink = &coin.GetNode().AddBehaviour<Blinker>();
 
   Vec2 tryAt{kBuyX, kBuyY};
-  Button& tryIt = AddButton(canvas, "buySpinnerAdO", palette::kVideo, {kBottom, tryAt, kBuySize}, "<sprite=2> TRY", 68);
+  Button& tryIt =
+      AddButton(canvas, "buySpinnerAdO", palette::kVideo, {kBottom, tryAt, kBuySize}, "<sprite=2> TRY", 68);
   ui.buySpinnerAdO = &tryIt.GetNode();
   ui.buySpinnerAdBlink = &tryIt.GetNode().AddBehaviour<Blinker>();
 
@@ -113,8 +115,9 @@ void BuildCornerButtons(Node& canvas, UIManager& ui) {
   }
 
   Vec2 freeAt{-40, -170};
-  Button& freeCoins = AddButton(canvas, "addCoinByAdButton", palette::kVideo, {kTopRight, freeAt, {300, 100}, {1, 1}},
-                                "<sprite=2> +" + std::to_string(kFreeCoinsForVideo), 56);
+  Button& freeCoins =
+      AddButton(canvas, "addCoinByAdButton", palette::kVideo, {kTopRight, freeAt, {300, 100}, {1, 1}},
+                "<sprite=2> +" + std::to_string(kFreeCoinsForVideo), 56);
   SlideWithState(freeCoins.GetNode(), AwayFromHome(freeAt, {400, freeAt.y}), true);
   ui.addCoinByAdButton = &freeCoins;
 }

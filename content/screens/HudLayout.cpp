@@ -25,7 +25,8 @@ void BuildCaption(Node& canvas, UIManager& ui) {
 
 void BuildCoinCounter(Node& canvas, UIManager& ui) {
   Vec2 at{-40, -40};
-  Button& shop = AddButton(canvas, "coinShopButton", palette::kPill, {kTopRight, at, {380, 110}, {1, 1}}, "", 0);
+  Button& shop =
+      AddButton(canvas, "coinShopButton", palette::kPill, {kTopRight, at, {380, 110}, {1, 1}}, "", 0);
   UiText& coins = AddText(shop.GetNode(), "coinsText", "<sprite=0> 0", 60, {});
   coins.GetNode().GetBehaviour<RectTransform>()->Stretch({0, 0}, {1, 1}, {20, 0}, {-80, 0});
   coins.alignment = HAlign::Right;
@@ -34,7 +35,6 @@ void BuildCoinCounter(Node& canvas, UIManager& ui) {
   Vec2 away{at.x + 600, at.y};
   SlideWithState(shop.GetNode(), {at, away, away, at, at});
   ui.coinsText = &coins;
-
 }
 
 void BuildKillCounter(Node& canvas, UIManager& ui) {
@@ -79,7 +79,8 @@ void BuildMatchHud(Node& canvas, UIManager& ui) {
 void BuildCoinGainPopup(Node& canvas, UIManager& ui) {
   // Just under the counter and left of the home screen's free-coins button, so it never covers
   // the level caption (the row above has no room for a long amount).
-  UiImage& back = AddBox(canvas, "addCoinsRectT", palette::kPlay, {kTopRight, {-350, -165}, {260, 92}, {1, 1}});
+  UiImage& back =
+      AddBox(canvas, "addCoinsRectT", palette::kPlay, {kTopRight, {-350, -165}, {260, 92}, {1, 1}});
   back.borderScale = 0.5f;  // rounder than the other boxes: a pill
   back.raycastTarget = false;
   Node& popup = back.GetNode();

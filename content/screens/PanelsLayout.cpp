@@ -20,7 +20,8 @@ Node& BuildPanel(Node& canvas, const char* name, const char* title, const char* 
   AddDimmer(root.GetNode());
   UiImage& box = AddBox(root.GetNode(), std::string(name) + "Box", palette::kPanel, {kCenter, {0, 60}, size});
   AddText(box.GetNode(), std::string(name) + "Title", title, 84, {kTop, {0, -80}, {size.x - 200, 110}});
-  Button& close = AddButton(box.GetNode(), closeName, palette::kQuiet, {kTopRight, {-24, -24}, {110, 110}, {1, 1}}, "", 0);
+  Button& close = AddButton(box.GetNode(), closeName, palette::kQuiet,
+                            {kTopRight, {-24, -24}, {110, 110}, {1, 1}}, "", 0);
   AddIcon(close.GetNode(), std::string(closeName) + "Icon", CloseIcon(), {kCenter, {}, {70, 70}});
   root.GetNode().SetActive(false);
   return box.GetNode();
@@ -35,8 +36,9 @@ void BuildSettingsPanel(Node& canvas, UIManager& ui) {
     float x;
     bool control;
   };
-  for (const Switch& s : {Switch{"vibrateButton", "vibrateImage", -250, true}, Switch{"soundButton", "soundImage", 0, true},
-                          Switch{"musicBadge", "musicImage", 250, false}}) {
+  for (const Switch& s :
+       {Switch{"vibrateButton", "vibrateImage", -250, true}, Switch{"soundButton", "soundImage", 0, true},
+        Switch{"musicBadge", "musicImage", 250, false}}) {
     Spot spot{kCenter, {s.x, -60}, {200, 200}};
     Node* holder = nullptr;
     if (s.control) {

@@ -26,7 +26,7 @@ constexpr float kLabelRadius = 0.64f * kWheelSide / 2;
 constexpr Color kGold{1.0f, 0.78f, 0.2f, 1};
 
 const std::array<Color, SpinForWin::kSegments> kSegmentColors{
-    Color{0.93f, 0.26f, 0.33f, 1}, Color{1.0f, 0.6f, 0.16f, 1}, Color{0.98f, 0.82f, 0.2f, 1},
+    Color{0.93f, 0.26f, 0.33f, 1}, Color{1.0f, 0.6f, 0.16f, 1},  Color{0.98f, 0.82f, 0.2f, 1},
     Color{0.3f, 0.78f, 0.36f, 1},  Color{0.16f, 0.7f, 0.86f, 1}, Color{0.27f, 0.42f, 0.92f, 1},
     Color{0.56f, 0.33f, 0.9f, 1},  Color{0.9f, 0.32f, 0.7f, 1}};
 
@@ -67,11 +67,13 @@ std::shared_ptr<const Image> DrawDisc() {
   }
   for (size_t i = 0; i < SpinForWin::kSegments; ++i) {
     float a = (SegmentAngle(i) + 22.5f) * kDegToRad;
-    raster.Fill(RasterShape::Band(c, {c.x + inner * std::cos(a), c.y - inner * std::sin(a)}, 5), Color::White());
+    raster.Fill(RasterShape::Band(c, {c.x + inner * std::cos(a), c.y - inner * std::sin(a)}, 5),
+                Color::White());
   }
   for (int k = 0; k < 16; ++k) {  // the rim's studs
     float a = (static_cast<float>(k) * 22.5f) * kDegToRad;
-    raster.Fill(RasterShape::Disc({c.x + (outer - 9) * std::cos(a), c.y - (outer - 9) * std::sin(a)}, 5), Color::White());
+    raster.Fill(RasterShape::Disc({c.x + (outer - 9) * std::cos(a), c.y - (outer - 9) * std::sin(a)}, 5),
+                Color::White());
   }
   return std::make_shared<const Image>(raster.ToImage());
 }
@@ -106,7 +108,8 @@ UiImage& Picture(Node& parent, std::string name, std::shared_ptr<const Image> sp
 
 void BuildButton(Node& homeScreen, SpinForWinManager& manager) {
   constexpr Vec2 kAt{40, -460}, kTimerAt{20, -590};
-  Button& button = AddButton(homeScreen, "spinForWinButton", palette::kPill, {anchors::kTopLeft, kAt, {120, 120}, {0, 1}});
+  Button& button =
+      AddButton(homeScreen, "spinForWinButton", palette::kPill, {anchors::kTopLeft, kAt, {120, 120}, {0, 1}});
   Node& node = button.GetNode();
   SlideWithState(node, AwayFromHome(kAt, {-300, kAt.y}), true);
   manager.spinForWinButton = &button;
@@ -117,9 +120,13 @@ void BuildButton(Node& homeScreen, SpinForWinManager& manager) {
   manager.goldFrame = RingSprite();
   button.onClick.Add(&manager, &SpinForWinManager::ShowSpinForWin);
 
-  RectTransform& timer = AddRect(homeScreen, "spinForWinTimer", {anchors::kTopLeft, kTimerAt, {160, 54}, {0, 1}});
+  RectTransform& timer =
+      AddRect(homeScreen, "spinForWinTimer", {anchors::kTopLeft, kTimerAt, {160, 54}, {0, 1}});
   SlideWithState(timer.GetNode(), AwayFromHome(kTimerAt, {-300, kTimerAt.y}), true);
-  AddBox(timer.GetNode(), "spinForWinTimerPill", palette::kPill, {}).GetNode().GetBehaviour<RectTransform>()->Stretch();
+  AddBox(timer.GetNode(), "spinForWinTimerPill", palette::kPill, {})
+      .GetNode()
+      .GetBehaviour<RectTransform>()
+      ->Stretch();
   UiText& text = AddText(timer.GetNode(), "spinForWinTimerText", "", 36, {});
   text.GetNode().GetBehaviour<RectTransform>()->Stretch();
   manager.timer = &timer.GetNode();
@@ -129,7 +136,8 @@ void BuildButton(Node& homeScreen, SpinForWinManager& manager) {
 void BuildWheel(Node& panel, SpinForWin& wheel) {
   RectTransform& spinner = AddRect(panel, "spinner", {anchors::kCenter, {0, 150}, {kWheelSide, kWheelSide}});
   wheel.spinner = &spinner;
-  RectTransform& disk = AddRect(spinner.GetNode(), "spinForWinBg", {anchors::kCenter, {}, {kWheelSide, kWheelSide}});
+  RectTransform& disk =
+      AddRect(spinner.GetNode(), "spinForWinBg", {anchors::kCenter, {}, {kWheelSide, kWheelSide}});
   auto& diskImage = disk.GetNode().AddBehaviour<UiImage>();
   diskImage.sprite = WheelDiscSprite();
   diskImage.raycastTarget = false;
@@ -138,7 +146,8 @@ void BuildWheel(Node& panel, SpinForWin& wheel) {
   for (size_t i = 0; i < SpinForWin::kSegments; ++i) {
     float a = SegmentAngle(i) * kDegToRad;
     Vec2 at{kLabelRadius * std::cos(a), kLabelRadius * std::sin(a)};
-    UiText& label = AddText(disk.GetNode(), "spinnerText" + std::to_string(i), "", 46, {anchors::kCenter, at, {220, 130}});
+    UiText& label = AddText(disk.GetNode(), "spinnerText" + std::to_string(i), "", 46,
+                            {anchors::kCenter, at, {220, 130}});
     label.GetNode().GetBehaviour<RectTransform>()->SetRotation(SegmentAngle(i) - 90);
     wheel.spinnerTexts[i] = &label;
   }
@@ -151,7 +160,9 @@ void BuildCollectPanel(Node& panel, SpinForWin& wheel) {
   // 300 units between hidden below the screen and wholly shown above its edge.
   RectTransform& slot = AddRect(panel, "collectSlot", {anchors::kBottom, {}, {0, 0}, {0.5f, 0}});
   slot.SetScale(3);
-  RectTransform& collect = AddRect(slot.GetNode(), "collectPanelRect", {anchors::kCenter, {0, SpinForWin::kPanelHiddenY}, {1000, 280}, {0.5f, 1}});
+  RectTransform& collect =
+      AddRect(slot.GetNode(), "collectPanelRect",
+              {anchors::kCenter, {0, SpinForWin::kPanelHiddenY}, {1000, 280}, {0.5f, 1}});
   collect.SetScale(1.0f / 3);
   wheel.collectPanelRect = &collect;
   Node& node = collect.GetNode();
@@ -160,7 +171,8 @@ void BuildCollectPanel(Node& panel, SpinForWin& wheel) {
   UiText& prize = AddText(node, "wonPrizeText", "", 60, {anchors::kTop, {0, -70}, {940, 90}});
   prize.color = palette::kHighlight;
   wheel.wonPrizeText = &prize;
-  Button& x3 = AddButton(node, "multiplyButton", palette::kVideo, {anchors::kBottom, {0, 40}, {460, 120}, {0.5f, 0}}, "<sprite=2> x3", 60);
+  Button& x3 = AddButton(node, "multiplyButton", palette::kVideo,
+                         {anchors::kBottom, {0, 40}, {460, 120}, {0.5f, 0}}, "<sprite=2> x3", 60);
   x3.onClick.Add(&wheel, &SpinForWin::MultiplyReward);
 }
 
@@ -183,12 +195,14 @@ void BuildPanel(Node& panelNode, SpinForWin& wheel) {
   TakePresses(bg.GetNode());  // the backdrop keeps every press from the home screen
   wheel.bg = &bg;
 
-  UiText& title = AddText(panelNode, "spinToWinText", "SPIN TO WIN", 110, {anchors::kTop, {0, -230}, {1000, 160}});
+  UiText& title =
+      AddText(panelNode, "spinToWinText", "SPIN TO WIN", 110, {anchors::kTop, {0, -230}, {1000, 160}});
   title.color = {palette::kHighlight.r, palette::kHighlight.g, palette::kHighlight.b, 0};
   wheel.spinToWinText = &title;
 
   BuildWheel(panelNode, wheel);
-  Button& spin = AddButton(panelNode, "tapToSpinButton", palette::kPlay, {anchors::kBottom, {0, 330}, {640, 190}}, "TAP TO SPIN", 72);
+  Button& spin = AddButton(panelNode, "tapToSpinButton", palette::kPlay,
+                           {anchors::kBottom, {0, 330}, {640, 190}}, "TAP TO SPIN", 72);
   spin.onClick.Add(&wheel, &SpinForWin::Spin);
   wheel.tapToSpinButton = spin.GetNode().GetBehaviour<RectTransform>();
   BuildCollectPanel(panelNode, wheel);
@@ -198,7 +212,8 @@ void BuildPanel(Node& panelNode, SpinForWin& wheel) {
   picture.GetNode().SetActive(false);
   wheel.spinnerPicture = SpinnerPictureSprite;
 
-  Button& close = AddButton(panelNode, "cross", palette::kQuiet, {anchors::kTopRight, {-40, -60}, {130, 130}, {1, 1}});
+  Button& close =
+      AddButton(panelNode, "cross", palette::kQuiet, {anchors::kTopRight, {-40, -60}, {130, 130}, {1, 1}});
   UiImage* crossImage = close.GetNode().GetBehaviour<UiImage>();
   crossImage->color.a = 0;
   Picture(close.GetNode(), "crossIcon", CloseIcon(), {anchors::kCenter, {}, {90, 90}});
@@ -215,7 +230,8 @@ std::shared_ptr<const Image> WheelDiscSprite() {
 }
 
 std::shared_ptr<const Image> SpinnerPictureSprite(int skin) {
-  std::vector<std::string> colours = PlayersSpawner::GetPlayerColor(skin).value_or(std::vector<std::string>{});
+  std::vector<std::string> colours =
+      PlayersSpawner::GetPlayerColor(skin).value_or(std::vector<std::string>{});
   Color body = PaletteColor(colours, 0, kSegmentColors[static_cast<size_t>(skin) % kSegmentColors.size()]);
   Color blade = PaletteColor(colours, 1, Color::White());
   Color cap = PaletteColor(colours, 2, kGold);
@@ -250,7 +266,8 @@ SpinForWinManager& BuildPrizeWheel(Node& homeScreen, Node& canvas) {
   manager.spinForWin = &wheel;
 
   // The flying coins, beside the panel: they keep flying while it closes.
-  UiText& fly = AddText(canvas, "addedCoinsAnim", "", 90, {anchors::kCenter, {0, SpinForWin::kFlyFromY}, {900, 130}});
+  UiText& fly =
+      AddText(canvas, "addedCoinsAnim", "", 90, {anchors::kCenter, {0, SpinForWin::kFlyFromY}, {900, 130}});
   fly.color = palette::kHighlight;
   if (Node* layer = canvas.Find("popupLayer"); layer && layer->Parent() == &canvas) {
     fly.GetNode().SetSiblingIndex(layer->SiblingIndex());

@@ -80,7 +80,8 @@ void BindScreenControls(Node& canvas, UIManager& ui) {
   OnClick(ButtonNamed(canvas, "settingsButton"), Screens(ui, [](UIManager& u) { u.Settings(); }));
   OnClick(ButtonNamed(canvas, "closeSettingsButton"), Screens(ui, [](UIManager& u) { u.CloseSettings(); }));
   OnClick(ButtonNamed(canvas, "leaderboardButton"), Screens(ui, [](UIManager& u) { u.Leaderboard(); }));
-  OnClick(ButtonNamed(canvas, "closeLeaderboardButton"), Screens(ui, [](UIManager& u) { u.CloseLeaderboard(); }));
+  OnClick(ButtonNamed(canvas, "closeLeaderboardButton"),
+          Screens(ui, [](UIManager& u) { u.CloseLeaderboard(); }));
 
   if (InputField* name = ui.nameText.Get()) {
     Handle<UIManager> live(&ui);

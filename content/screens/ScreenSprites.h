@@ -20,7 +20,9 @@ using SpritePtr = std::shared_ptr<const Image>;
 SpritePtr RoundedBoxSprite();
 inline constexpr float kRoundedBoxBorder = 44;
 /// The 9-slice border of the rounded box.
-constexpr UiBorder RoundedBoxBorder() { return {kRoundedBoxBorder, kRoundedBoxBorder, kRoundedBoxBorder, kRoundedBoxBorder}; }
+constexpr UiBorder RoundedBoxBorder() {
+  return {kRoundedBoxBorder, kRoundedBoxBorder, kRoundedBoxBorder, kRoundedBoxBorder};
+}
 
 /// A white ring, drained as a radial fill around the revive button.
 SpritePtr RingSprite();

@@ -72,7 +72,8 @@ UiImage& AddIcon(Node& parent, std::string name, SpritePtr sprite, const Spot& s
   return icon;
 }
 
-Button& AddButton(Node& parent, std::string name, Color color, const Spot& spot, std::string label, float fontSize) {
+Button& AddButton(Node& parent, std::string name, Color color, const Spot& spot, std::string label,
+                  float fontSize) {
   std::string labelName = name + "Label";
   UiImage& box = AddBox(parent, std::move(name), color, spot);
   Node& node = box.GetNode();

@@ -24,7 +24,7 @@ constexpr Color kBarBack{1, 1, 1, 0.18f};
 constexpr Color kBarFill{1.0f, 0.78f, 0.15f, 1};
 constexpr Color kClose{0.3f, 0.3f, 0.36f, 0.95f};
 constexpr float kAdvertSize = 960;
-constexpr float kShapeRoam = 330;  // how far a shape travels from the advert's middle
+constexpr float kShapeRoam = 330;             // how far a shape travels from the advert's middle
 constexpr float kHeadlinePulse = 6.2831853f;  // one beat a second, in radians
 
 /// One moving shape of the advert: its colour, size and path.
@@ -70,25 +70,29 @@ VideoOverlay& VideoOverlay::Open(World& world, SimulatedAdNetwork& network) {
   swallow.colors.pressed = Color::White();
   backdropRect.GetNode().AddBehaviour<ButtonPressed>();
 
-  UiImage& screen = AddBox(root, "videoAdvert", kScreen, At(anchors::kCenter, {0, 60}, {kAdvertSize, kAdvertSize}));
+  UiImage& screen =
+      AddBox(root, "videoAdvert", kScreen, At(anchors::kCenter, {0, 60}, {kAdvertSize, kAdvertSize}));
   Node& advert = screen.GetNode();
   VideoOverlay& overlay = root.AddBehaviour<VideoOverlay>();
   overlay.network = &network;
   for (size_t i = 0; i < kShapes.size(); ++i) {
     const ShapeDesign& d = kShapes[i];
-    UiImage& shape = AddBox(advert, "advertShape" + std::to_string(i), d.color, At(anchors::kCenter, {}, {d.size, d.size}));
+    UiImage& shape = AddBox(advert, "advertShape" + std::to_string(i), d.color,
+                            At(anchors::kCenter, {}, {d.size, d.size}));
     shape.raycastTarget = false;
     overlay.shapes.push_back(shape.GetNode().GetBehaviour<RectTransform>());
   }
-  UiText& title = AddText(advert, "advertHeadline", "SPIN TO WIN!", 110, At(anchors::kCenter, {0, 60}, {900, 160}));
+  UiText& title =
+      AddText(advert, "advertHeadline", "SPIN TO WIN!", 110, At(anchors::kCenter, {0, 60}, {900, 160}));
   overlay.headline = title.GetNode().GetBehaviour<RectTransform>();
   AddText(advert, "advertTagline", "Knock them all off!", 60, At(anchors::kCenter, {0, -90}, {900, 90}));
   AddText(advert, "advertBadge", "AD", 44, At(anchors::kTopLeft, {70, -50}, {100, 60}));
 
-  overlay.countdownText =
-      &AddText(root, "videoCountdownText", "", 72, At(anchors::kCenter, {0, 60 + kAdvertSize / 2 + 90}, {960, 110}));
+  overlay.countdownText = &AddText(root, "videoCountdownText", "", 72,
+                                   At(anchors::kCenter, {0, 60 + kAdvertSize / 2 + 90}, {960, 110}));
 
-  RectTransform& bar = AddRect(root, "videoProgressBar", At(anchors::kCenter, {0, 60 - kAdvertSize / 2 - 70}, {900, 36}));
+  RectTransform& bar =
+      AddRect(root, "videoProgressBar", At(anchors::kCenter, {0, 60 - kAdvertSize / 2 - 70}, {900, 36}));
   auto& barBack = bar.GetNode().AddBehaviour<UiImage>();
   barBack.color = kBarBack;
   barBack.raycastTarget = false;
@@ -99,7 +103,8 @@ VideoOverlay& VideoOverlay::Open(World& world, SimulatedAdNetwork& network) {
   fill.raycastTarget = false;
   overlay.progressFill = &fill;
 
-  Button& close = AddButton(root, "videoCloseButton", kClose, {anchors::kTopRight, {-110, -130}, {150, 150}}, "X", 80);
+  Button& close =
+      AddButton(root, "videoCloseButton", kClose, {anchors::kTopRight, {-110, -130}, {150, 150}}, "X", 80);
   SimulatedAdNetwork* n = &network;
   close.onClick.Add(ListenerKey::Tagged(&close, 1), [n] { n->CloseVideo(); });
   overlay.closeButton = &close;

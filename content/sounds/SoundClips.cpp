@@ -21,7 +21,9 @@ constexpr float kTwoPi = 2.0f * kPi;
 // --- building blocks --------------------------------------------------------------
 
 /// Samples of silence, `seconds` long, that the voices below are mixed into.
-std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f); }
+std::vector<float> Silence(float seconds) {
+  return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f);
+}
 
 size_t SampleAt(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * kRate); }
 
@@ -133,7 +135,9 @@ ClipPtr Finish(const char* name, std::vector<float> samples, float peak, float f
 
     size_t in = std::min(samples.size(), SampleAt(fadeIn));
     size_t out = std::min(samples.size(), SampleAt(fadeOut));
-    auto curve = [](size_t i, size_t n) { return 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(n)); };
+    auto curve = [](size_t i, size_t n) {
+      return 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(n));
+    };
     for (size_t i = 0; i < in; ++i) samples[i] *= curve(i, in);
     for (size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= curve(i, out);
 
@@ -197,8 +201,7 @@ ClipPtr WaterDropClip() {
     AddGlide(out, {0, 0.18f, 0.8f, 0.004f, 26}, 380, 1500, 0.03f);
     AddGlide(out, {0.11f, 0.12f, 0.3f, 0.003f, 40}, 640, 1900, 0.02f);
     AddNoise(out, {0.07f, 0.53f, 1.1f, 0.025f, 7}, BandPass(5000, 700, 0.8f), 23);
-    for (float at : {0.23f, 0.31f, 0.42f})
-      AddGlide(out, {at, 0.06f, 0.12f, 0.002f, 60}, 1200, 2600, 0.01f);
+    for (float at : {0.23f, 0.31f, 0.42f}) AddGlide(out, {at, 0.06f, 0.12f, 0.002f, 60}, 1200, 2600, 0.01f);
     return Finish("waterDrop", std::move(out), 0.8f, 0.002f, 0.04f);
   }();
   return clip;

@@ -45,8 +45,10 @@ std::vector<Vec2> Placed(std::initializer_list<Vec2> unit, Vec2 centre, Vec2 hal
 S Turned(S shape, Vec2 centre, float degrees) {
   float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
   float reach = std::max({std::fabs(shape.min.x - centre.x), std::fabs(shape.max.x - centre.x),
-                          std::fabs(shape.min.y - centre.y), std::fabs(shape.max.y - centre.y)}) * 1.42f;
-  return {centre - Vec2{reach, reach}, centre + Vec2{reach, reach}, [inner = shape.contains, centre, c, s](Vec2 p) {
+                          std::fabs(shape.min.y - centre.y), std::fabs(shape.max.y - centre.y)}) *
+                1.42f;
+  return {centre - Vec2{reach, reach}, centre + Vec2{reach, reach},
+          [inner = shape.contains, centre, c, s](Vec2 p) {
             Vec2 d = p - centre;
             return inner(centre + Vec2{d.x * c + d.y * s, -d.x * s + d.y * c});
           }};
@@ -110,7 +112,7 @@ void CA(Raster& r) {
   r.Fill(S::Rect({0, 0}, {W, H}), kWhite);
   r.Fill(S::Rect({0, 0}, {W / 4, H}), Rgb(0xD80621));
   r.Fill(S::Rect({W * 3 / 4, 0}, {W, H}), Rgb(0xD80621));
-  std::initializer_list<Vec2> half{{0.0f, -0.95f}, {0.14f, -0.6f},  {0.32f, -0.7f}, {0.26f, -0.18f},
+  std::initializer_list<Vec2> half{{0.0f, -0.95f}, {0.14f, -0.6f},  {0.32f, -0.7f},  {0.26f, -0.18f},
                                    {0.5f, -0.4f},  {0.55f, -0.27f}, {0.82f, -0.32f}, {0.74f, -0.04f},
                                    {0.9f, 0.04f},  {0.5f, 0.38f},   {0.56f, 0.55f},  {0.06f, 0.5f},
                                    {0.06f, 0.95f}};
@@ -148,11 +150,12 @@ void KR(Raster& r) {
   const float R = 11;
   // The red and blue halves swirl into each other; the whole disc leans along the diagonal.
   S red = S::Rect({c.x - R, c.y - R}, {c.x + R, c.y}).Intersect(S::Disc(c, R));
-  S upper = S{red.min, red.max,
-              [whole = S::Disc(c, R).contains, top = red.contains, left = S::Disc({c.x - R / 2, c.y}, R / 2).contains,
-               right = S::Disc({c.x + R / 2, c.y}, R / 2).contains](Vec2 p) {
-                return whole(p) && ((top(p) && !right(p)) || left(p));
-              }};
+  S upper = S{
+      red.min, red.max,
+      [whole = S::Disc(c, R).contains, top = red.contains, left = S::Disc({c.x - R / 2, c.y}, R / 2).contains,
+       right = S::Disc({c.x + R / 2, c.y}, R / 2).contains](Vec2 p) {
+        return whole(p) && ((top(p) && !right(p)) || left(p));
+      }};
   r.Fill(Turned(S::Disc(c, R), c, 33.7f), Rgb(0x0047A0));
   r.Fill(Turned(upper, c, 33.7f), Rgb(0xCD2E3A));
   // The four trigrams, three bars each, across the diagonals.
@@ -179,7 +182,8 @@ void PL(Raster& r) { Rows(r, {kWhite, Rgb(0xDC143C)}); }
 void MX(Raster& r) {
   Columns(r, {Rgb(0x006847), kWhite, Rgb(0xCE1126)});
   const Vec2 c{W / 2, H / 2 + 1};
-  r.Fill(S::Disc(c, 8).Minus(S::Disc(c, 6.3f)).Intersect(S::Rect({c.x - 9, c.y}, {c.x + 9, c.y + 9})), Rgb(0x2E7D32));
+  r.Fill(S::Disc(c, 8).Minus(S::Disc(c, 6.3f)).Intersect(S::Rect({c.x - 9, c.y}, {c.x + 9, c.y + 9})),
+         Rgb(0x2E7D32));
   r.Fill(S::Ellipse({c.x, c.y - 1}, {4.5f, 5.5f}), Rgb(0x8C5A2B));
   r.Fill(S::Disc({c.x - 2.5f, c.y - 6}, 2), Rgb(0x8C5A2B));
   r.Fill(S::Ellipse({c.x, c.y + 5}, {5, 1.3f}), Rgb(0x1565C0));
@@ -211,18 +215,21 @@ void AL(Raster& r) {
   const Vec2 c{W / 2, H / 2 + 1};
   const Vec2 half{17, 17};
   const Color black = Rgb(0x111111);
-  std::initializer_list<Vec2> wing{{-0.08f, -0.3f}, {-0.55f, -0.62f}, {-0.9f, -0.6f}, {-0.72f, -0.44f},
+  std::initializer_list<Vec2> wing{{-0.08f, -0.3f},  {-0.55f, -0.62f}, {-0.9f, -0.6f},  {-0.72f, -0.44f},
                                    {-0.95f, -0.36f}, {-0.74f, -0.22f}, {-0.92f, -0.1f}, {-0.7f, 0.0f},
                                    {-0.84f, 0.12f},  {-0.55f, 0.18f},  {-0.2f, 0.12f}};
   r.Fill(S::Polygon(Placed(wing, c, half)), black);
   r.Fill(S::Polygon(Placed(wing, c, half, true)), black);
   r.Fill(S::Ellipse(c + Vec2{0, 1}, {4, 7.5f}), black);
-  r.Fill(S::Polygon(Placed({{-0.16f, 0.35f}, {0.16f, 0.35f}, {0.3f, 0.78f}, {0, 0.64f}, {-0.3f, 0.78f}}, c, half)), black);
+  r.Fill(S::Polygon(
+             Placed({{-0.16f, 0.35f}, {0.16f, 0.35f}, {0.3f, 0.78f}, {0, 0.64f}, {-0.3f, 0.78f}}, c, half)),
+         black);
   for (float side : {-1.0f, 1.0f}) {
     Vec2 head = c + Vec2{side * 4.2f, -9.5f};
     r.Fill(S::Band(c + Vec2{side * 1.2f, -3}, head, 2.4f), black);
     r.Fill(S::Disc(head, 2.3f), black);
-    r.Fill(S::Polygon({head + Vec2{side * 1.5f, -1.2f}, head + Vec2{side * 4.2f, -0.2f}, head + Vec2{side * 1.6f, 1}}),
+    r.Fill(S::Polygon({head + Vec2{side * 1.5f, -1.2f}, head + Vec2{side * 4.2f, -0.2f},
+                       head + Vec2{side * 1.6f, 1}}),
            black);
   }
 }
@@ -253,7 +260,8 @@ void WL(Raster& r) {
   auto at = [&](Vec2 unit) { return Vec2{c.x + unit.x * half.x, c.y + unit.y * half.y}; };
   r.Fill(S::Ellipse(at({0.05f, 0.1f}), {half.x * 0.42f, half.y * 0.2f}), red);
   r.Fill(S::Band(at({-0.3f, 0.02f}), at({-0.6f, -0.38f}), 3.6f), red);
-  r.Fill(S::Polygon({at({-0.52f, -0.5f}), at({-0.88f, -0.42f}), at({-0.84f, -0.3f}), at({-0.58f, -0.24f})}), red);
+  r.Fill(S::Polygon({at({-0.52f, -0.5f}), at({-0.88f, -0.42f}), at({-0.84f, -0.3f}), at({-0.58f, -0.24f})}),
+         red);
   r.Fill(S::Polygon({at({-0.1f, -0.02f}), at({-0.02f, -0.78f}), at({0.18f, -0.48f}), at({0.34f, -0.82f}),
                      at({0.44f, -0.4f}), at({0.62f, -0.6f}), at({0.48f, -0.02f})}),
          red);
@@ -276,7 +284,8 @@ void CN(Raster& r) {
   const Vec2 big{W / 6, H / 4};
   const Color yellow = Rgb(0xFFFF00);
   r.Fill(S::Star(big, 6.8f, 2.7f), yellow);
-  for (Vec2 p : {Vec2{W / 3, H * 0.1f}, Vec2{W * 0.4f, H * 0.2f}, Vec2{W * 0.4f, H * 0.35f}, Vec2{W / 3, H * 0.45f}}) {
+  for (Vec2 p :
+       {Vec2{W / 3, H * 0.1f}, Vec2{W * 0.4f, H * 0.2f}, Vec2{W * 0.4f, H * 0.35f}, Vec2{W / 3, H * 0.45f}}) {
     Vec2 d = big - p;
     float towards = std::atan2(d.x, -d.y) * kRadToDeg;
     r.Fill(S::Star(p, 2.3f, 0.9f, 5, towards), yellow);
@@ -292,12 +301,13 @@ void PH(Raster& r) {
   const Vec2 sun{apex * 0.36f, H / 2};
   r.Fill(S::Star(sun, 7.5f, 3.6f, 8), gold);
   r.Fill(S::Disc(sun, 4), gold);
-  for (Vec2 p : {Vec2{4.2f, 5}, Vec2{4.2f, H - 5}, Vec2{apex - 6, H / 2}}) r.Fill(S::Star(p, 2.2f, 0.9f), gold);
+  for (Vec2 p : {Vec2{4.2f, 5}, Vec2{4.2f, H - 5}, Vec2{apex - 6, H / 2}})
+    r.Fill(S::Star(p, 2.2f, 0.9f), gold);
 }
 
 using FlagPainter = void (*)(Raster&);
-constexpr std::array<FlagPainter, kFlagCodes.size()> kPainters{US, UK, AE, CH, ES, CA, BR, BE, AT, AU, KR, AR, PL,
-                                                                MX, JP, ZA, AL, IT, IN, FR, RU, WL, EU, CN, PH};
+constexpr std::array<FlagPainter, kFlagCodes.size()> kPainters{
+    US, UK, AE, CH, ES, CA, BR, BE, AT, AU, KR, AR, PL, MX, JP, ZA, AL, IT, IN, FR, RU, WL, EU, CN, PH};
 
 Image Flag(FlagPainter paint) {
   Raster r(kFlagWidth, kFlagHeight);

@@ -50,7 +50,9 @@ void Rimmed(Raster& r, const S& shape, float rim, Color fill = kFill) {
   r.Fill(shape, fill);
 }
 
-std::shared_ptr<const Image> Make(const Raster& raster) { return std::make_shared<const Image>(raster.ToImage()); }
+std::shared_ptr<const Image> Make(const Raster& raster) {
+  return std::make_shared<const Image>(raster.ToImage());
+}
 }  // namespace
 
 std::shared_ptr<const Image> RivalArrowSprite() {
@@ -68,12 +70,11 @@ std::shared_ptr<const Image> DragFingerSprite() {
     Raster r(160, 200);
     r.Fill(S::Disc({70, 24}, 22).Minus(S::Disc({70, 24}, 15)), kTouchRing);
     S hand = Union({
-        S::RoundedRect({56, 16}, {84, 124}, 14),      // the index finger, up
-        S::RoundedRect({82, 84}, {104, 130}, 11),     // the folded fingers
-        S::RoundedRect({100, 92}, {122, 134}, 11),
-        S::RoundedRect({116, 102}, {136, 138}, 10),
-        S::Band({52, 146}, {26, 108}, 24),            // the thumb
-        S::RoundedRect({40, 106}, {136, 178}, 28),    // the palm
+        S::RoundedRect({56, 16}, {84, 124}, 14),   // the index finger, up
+        S::RoundedRect({82, 84}, {104, 130}, 11),  // the folded fingers
+        S::RoundedRect({100, 92}, {122, 134}, 11), S::RoundedRect({116, 102}, {136, 138}, 10),
+        S::Band({52, 146}, {26, 108}, 24),          // the thumb
+        S::RoundedRect({40, 106}, {136, 178}, 28),  // the palm
     });
     Rimmed(r, hand, 6);
     // The cuff of the sleeve under the palm.

@@ -10,7 +10,8 @@ constexpr int kSamples = 4;  // per axis: 16 samples a pixel
 }  // namespace
 
 Raster::Raster(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Clear()) {}
 
 float Raster::Coverage(const RasterShape& shape, int x, int y) const {
@@ -43,8 +44,9 @@ void Raster::ForCovered(const RasterShape& shape, PixelFn fn) {
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float c = Coverage(shape, x, y);
-      if (c > 0) fn(pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], c,
-                    Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+      if (c > 0)
+        fn(pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], c,
+           Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
     }
 }
 
@@ -56,7 +58,8 @@ void Raster::Fill(const RasterShape& shape, const Paint& paint) {
   ForCovered(shape, [&](Color& dst, float coverage, Vec2 at) {
     Color c = paint(at);
     float a = std::clamp(c.a, 0.0f, 1.0f) * coverage;
-    dst = {c.r * a + dst.r * (1 - a), c.g * a + dst.g * (1 - a), c.b * a + dst.b * (1 - a), a + dst.a * (1 - a)};
+    dst = {c.r * a + dst.r * (1 - a), c.g * a + dst.g * (1 - a), c.b * a + dst.b * (1 - a),
+           a + dst.a * (1 - a)};
   });
 }
 

@@ -6,7 +6,8 @@
 namespace sf {
 
 RasterShape RasterShape::Rect(Vec2 min, Vec2 max) {
-  return {min, max, [min, max](Vec2 p) { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }};
+  return {min, max,
+          [min, max](Vec2 p) { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }};
 }
 
 RasterShape RasterShape::RoundedRect(Vec2 min, Vec2 max, float radius) {
@@ -36,7 +37,8 @@ RasterShape RasterShape::Polygon(std::vector<Vec2> points) {
             bool inside = false;
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
               Vec2 a = points[i], b = points[j];
-              if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+              if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
             }
             return inside;
           }};
@@ -64,7 +66,8 @@ RasterShape RasterShape::Band(Vec2 a, Vec2 b, float width) {
 }
 
 RasterShape RasterShape::Minus(RasterShape other) const {
-  return {min, max, [self = contains, cut = std::move(other.contains)](Vec2 p) { return self(p) && !cut(p); }};
+  return {min, max,
+          [self = contains, cut = std::move(other.contains)](Vec2 p) { return self(p) && !cut(p); }};
 }
 
 RasterShape RasterShape::Intersect(RasterShape other) const {

@@ -13,8 +13,8 @@
 namespace sf {
 
 struct RasterShape {
-  Vec2 min, max;                        ///< bounds, in pixels
-  std::function<bool(Vec2)> contains;   ///< inside test, in pixels
+  Vec2 min, max;                       ///< bounds, in pixels
+  std::function<bool(Vec2)> contains;  ///< inside test, in pixels
 
   static RasterShape Rect(Vec2 min, Vec2 max);
   static RasterShape RoundedRect(Vec2 min, Vec2 max, float radius);

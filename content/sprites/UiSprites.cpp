@@ -22,11 +22,14 @@ void Coin(Raster& r, Vec2 c, float radius) {
   r.Fill(S::Disc(c, radius), LinearGradient(c - Vec2{0, radius}, kGold, c + Vec2{0, radius}, kGoldDeep));
   float face = radius * 0.8f;
   r.Fill(S::Disc(c, face), LinearGradient(c - Vec2{0, face}, kGoldLight, c + Vec2{0, face}, kGold));
-  r.Fill(S::Disc(c, face).Minus(S::Disc(c, face * 0.9f)), Color{kGoldDeep.r, kGoldDeep.g, kGoldDeep.b, 0.75f});
-  r.Fill(S::Star(c + Vec2{0, radius * 0.05f}, radius * 0.42f, radius * 0.18f), Color{kGoldEdge.r, kGoldEdge.g, kGoldEdge.b, 0.55f});
+  r.Fill(S::Disc(c, face).Minus(S::Disc(c, face * 0.9f)),
+         Color{kGoldDeep.r, kGoldDeep.g, kGoldDeep.b, 0.75f});
+  r.Fill(S::Star(c + Vec2{0, radius * 0.05f}, radius * 0.42f, radius * 0.18f),
+         Color{kGoldEdge.r, kGoldEdge.g, kGoldEdge.b, 0.55f});
   r.Fill(S::Star(c, radius * 0.42f, radius * 0.18f), Color{1.0f, 0.92f, 0.55f, 1});
   // A shine along the upper left of the rim.
-  r.Fill(S::Disc(c, radius * 0.95f).Minus(S::Disc(c + Vec2{radius * 0.09f, radius * 0.09f}, radius * 0.95f)), kShine);
+  r.Fill(S::Disc(c, radius * 0.95f).Minus(S::Disc(c + Vec2{radius * 0.09f, radius * 0.09f}, radius * 0.95f)),
+         kShine);
   r.Fill(S::Ellipse(c + Vec2{-radius * 0.38f, -radius * 0.45f}, {radius * 0.16f, radius * 0.08f}), kShine);
 }
 
@@ -62,7 +65,8 @@ Image VideoImage() {
   r.Fill(S::RoundedRect({28, 82}, {68, 88}, 3), Color{0.16f, 0.12f, 0.36f, 1});
   r.Fill(S::RoundedRect({6, 14}, {90, 78}, 14), Color{1, 1, 1, 1});
   S screen = S::RoundedRect({11, 19}, {85, 73}, 10);
-  r.Fill(screen, LinearGradient({48, 19}, Color{0.45f, 0.32f, 0.98f, 1}, {48, 73}, Color{0.22f, 0.12f, 0.66f, 1}));
+  r.Fill(screen,
+         LinearGradient({48, 19}, Color{0.45f, 0.32f, 0.98f, 1}, {48, 73}, Color{0.22f, 0.12f, 0.66f, 1}));
   r.Fill(S::Ellipse({34, 30}, {22, 10}).Intersect(screen), Color{1, 1, 1, 0.14f});
   r.Fill(S::Polygon({{40, 31}, {64, 46}, {40, 61}}), Color{0, 0, 0, 0.2f});
   r.Fill(S::Polygon({{39, 29}, {63, 44}, {39, 59}}), Color{1, 1, 1, 1});

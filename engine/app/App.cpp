@@ -5,7 +5,8 @@
 
 namespace sf {
 
-App::App(AppConfig config, AppBackends backends) : config_(std::move(config)), backends_(std::move(backends)) {
+App::App(AppConfig config, AppBackends backends)
+    : config_(std::move(config)), backends_(std::move(backends)) {
   if (config_.dataDir.empty()) {
     store_ = std::make_unique<MemorySettingsStore>();
   } else {
@@ -19,7 +20,8 @@ App::App(AppConfig config, AppBackends backends) : config_(std::move(config)), b
   if (backends_.display) {
     int w = 0, h = 0;
     backends_.display->DrawableSize(w, h);
-    if (w > 0 && h > 0) config_.screenWidth = static_cast<float>(w), config_.screenHeight = static_cast<float>(h);
+    if (w > 0 && h > 0)
+      config_.screenWidth = static_cast<float>(w), config_.screenHeight = static_cast<float>(h);
   }
   input_.SetScreenSize(config_.screenWidth, config_.screenHeight);
 
@@ -43,7 +45,7 @@ App::App(AppConfig config, AppBackends backends) : config_(std::move(config)), b
 
 App::~App() {
   Shutdown();
-  world_.reset();  // scene objects go before the services they use
+  world_.reset();              // scene objects go before the services they use
   backends_.renderer.reset();  // GL objects go while the display's context lives
   backends_.input.reset();     // the window's event source reads the window
   backends_.display.reset();

@@ -86,7 +86,7 @@ class App {
   Input input_;
   ScriptedInput script_;
   TweenManager tweens_;
-  PhysicsWorld physics_;   // outlives the world: colliders leave it as their scene goes
+  PhysicsWorld physics_;  // outlives the world: colliders leave it as their scene goes
   /// Advances the tweens in the world's late-frame step.
   struct TweenDriver final : WorldSystem {
     explicit TweenDriver(TweenManager& t) : tweens(t) {}

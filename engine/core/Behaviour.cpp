@@ -36,6 +36,8 @@ void Behaviour::InvokeRepeating(std::string name, float delay, float repeat, std
 }
 void Behaviour::CancelInvoke(const std::string& name) { GetWorld().Routines().CancelInvoke(Id(), name); }
 void Behaviour::CancelInvoke() { GetWorld().Routines().CancelAllInvokes(Id()); }
-bool Behaviour::IsInvoking(const std::string& name) const { return GetWorld().Routines().IsInvoking(Id(), name); }
+bool Behaviour::IsInvoking(const std::string& name) const {
+  return GetWorld().Routines().IsInvoking(Id(), name);
+}
 
 }  // namespace sf

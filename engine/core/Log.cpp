@@ -13,8 +13,7 @@ LogCapture* gCapture = nullptr;
 
 spdlog::logger& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
-    auto l = std::make_shared<spdlog::logger>("spinfall",
-                                              std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    auto l = std::make_shared<spdlog::logger>("spinfall", std::make_shared<spdlog::sinks::stderr_sink_mt>());
     l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     l->set_level(spdlog::level::info);
     return l;
@@ -34,16 +33,17 @@ void Log::Warn(std::string_view line) { Write(spdlog::level::warn, line); }
 void Log::Error(std::string_view line) { Write(spdlog::level::err, line); }
 
 void Log::SetLevel(LogLevel level) {
-  static constexpr spdlog::level::level_enum kMap[] = {spdlog::level::debug, spdlog::level::info,
-                                                       spdlog::level::warn, spdlog::level::err,
-                                                       spdlog::level::off};
+  static constexpr spdlog::level::level_enum kMap[] = {
+      spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err, spdlog::level::off};
   Logger().set_level(kMap[static_cast<int>(level)]);
 }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-  static constexpr std::pair<std::string_view, LogLevel> kNames[] = {
-      {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warn", LogLevel::Warn},
-      {"error", LogLevel::Error}, {"off", LogLevel::Off}};
+  static constexpr std::pair<std::string_view, LogLevel> kNames[] = {{"debug", LogLevel::Debug},
+                                                                     {"info", LogLevel::Info},
+                                                                     {"warn", LogLevel::Warn},
+                                                                     {"error", LogLevel::Error},
+                                                                     {"off", LogLevel::Off}};
   for (auto& [name, level] : kNames) {
     if (name == text) {
       out = level;

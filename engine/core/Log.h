@@ -21,13 +21,21 @@ class Log {
   static void Error(std::string_view line);
 
   template <class... A>
-  static void Debugf(fmt::format_string<A...> f, A&&... a) { Debug(fmt::format(f, std::forward<A>(a)...)); }
+  static void Debugf(fmt::format_string<A...> f, A&&... a) {
+    Debug(fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void Infof(fmt::format_string<A...> f, A&&... a) { Info(fmt::format(f, std::forward<A>(a)...)); }
+  static void Infof(fmt::format_string<A...> f, A&&... a) {
+    Info(fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void Warnf(fmt::format_string<A...> f, A&&... a) { Warn(fmt::format(f, std::forward<A>(a)...)); }
+  static void Warnf(fmt::format_string<A...> f, A&&... a) {
+    Warn(fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void Errorf(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
+  static void Errorf(fmt::format_string<A...> f, A&&... a) {
+    Error(fmt::format(f, std::forward<A>(a)...));
+  }
 
   /// Lines below this level are not printed (captures still see every line).
   static void SetLevel(LogLevel level);

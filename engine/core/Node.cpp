@@ -64,7 +64,9 @@ Node& Node::Root() {
   return *n;
 }
 
-Node* Node::GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+Node* Node::GetChild(size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
 
 Node* Node::Find(std::string_view path) const {
   const Node* current = this;
@@ -134,8 +136,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 size_t Node::SiblingIndex() const {
   if (!parent_) return 0;
   auto& s = parent_->children_;
-  return static_cast<size_t>(
-      std::find_if(s.begin(), s.end(), [&](auto& c) { return c.get() == this; }) - s.begin());
+  return static_cast<size_t>(std::find_if(s.begin(), s.end(), [&](auto& c) { return c.get() == this; }) -
+                             s.begin());
 }
 
 void Node::SetSiblingIndex(size_t index) {
@@ -169,16 +171,21 @@ Vec3 Node::TransformPoint(Vec3 local) const {
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   Vec3 r = localRotation_.Inverse() * (p - localPosition_);
-  return {r.x * SafeInverse(localScale_.x), r.y * SafeInverse(localScale_.y), r.z * SafeInverse(localScale_.z)};
+  return {r.x * SafeInverse(localScale_.x), r.y * SafeInverse(localScale_.y),
+          r.z * SafeInverse(localScale_.z)};
 }
 
 Vec3 Node::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-void Node::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void Node::SetPosition(Vec3 world) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
 Quat Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 void Node::SetRotation(Quat world) {
   localRotation_ = (parent_ ? parent_->Rotation().Inverse() * world : world).Normalized();
 }
-Vec3 Node::LossyScale() const { return parent_ ? sf::Scale(parent_->LossyScale(), localScale_) : localScale_; }
+Vec3 Node::LossyScale() const {
+  return parent_ ? sf::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
 
 void Node::LookAt(Vec3 worldTarget, Vec3 up) {
   Vec3 dir = worldTarget - Position();

@@ -124,8 +124,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 
 void RoutineRunner::Invoke(ObjectId owner, std::string name, float delay, float repeat,
                            std::function<void()> action) {
-  calls_.push_back(Call{owner, std::move(name), clock_.Time() + std::max(0.0f, delay), repeat,
-                        std::move(action)});
+  calls_.push_back(
+      Call{owner, std::move(name), clock_.Time() + std::max(0.0f, delay), repeat, std::move(action)});
 }
 
 void RoutineRunner::CancelInvoke(ObjectId owner, const std::string& name) {
@@ -139,9 +139,8 @@ void RoutineRunner::CancelAllInvokes(ObjectId owner) {
 }
 
 bool RoutineRunner::IsInvoking(ObjectId owner, const std::string& name) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-    return !c.cancelled && c.owner == owner && c.name == name;
-  });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return !c.cancelled && c.owner == owner && c.name == name; });
 }
 
 void RoutineRunner::Advance() {
@@ -206,7 +205,8 @@ size_t RoutineRunner::RoutineCount() const {
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 size_t RoutineRunner::InvokeCount() const {
-  return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
+  return static_cast<size_t>(
+      std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
 }  // namespace sf

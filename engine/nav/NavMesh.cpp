@@ -3,9 +3,9 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,7 +72,8 @@ class NavMesh::Detail {
     const float extents[3] = {radius, settings_.snapHeight, radius};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_.findNearestPoly(centre.data(), extents, &filter_, &ref, nearest)) || ref == 0) return 0;
+    if (dtStatusFailed(query_.findNearestPoly(centre.data(), extents, &filter_, &ref, nearest)) || ref == 0)
+      return 0;
     const Vec3 found = ToVec3(nearest);
     if (!WithinSnap(p, radius, ref, found)) return 0;
     onMesh = found;
@@ -85,7 +86,8 @@ class NavMesh::Detail {
     if (ref == 0) return 0;
     const float dx = found.x - p.x, dy = found.y - p.y, dz = found.z - p.z;
     constexpr float kSlack = 1e-6f;
-    if (dx * dx + dz * dz > radius * radius + kSlack || std::fabs(dy) > settings_.snapHeight + kSlack) return 0;
+    if (dx * dx + dz * dz > radius * radius + kSlack || std::fabs(dy) > settings_.snapHeight + kSlack)
+      return 0;
     return ref;
   }
 
@@ -126,7 +128,8 @@ class NavMesh::Detail {
     double bestDistance = 0;
     for (int i = 0; i < count; ++i) {
       float closest[3];
-      if (dtStatusFailed(query_.closestPointOnPoly(candidates_[size_t(i)], from.data(), closest, nullptr))) continue;
+      if (dtStatusFailed(query_.closestPointOnPoly(candidates_[size_t(i)], from.data(), closest, nullptr)))
+        continue;
       const Vec3 point = ToVec3(closest);
       // In double: from afar, the squared distances differ far below a float's precision.
       const double dx = double(point.x) - p.x, dy = double(point.y) - p.y, dz = double(point.z) - p.z;
@@ -169,8 +172,9 @@ class NavMesh::Detail {
 
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
-    const dtStatus straightened = query_.findStraightPath(startPoint.data(), endPoint.data(), polygons, polygonCount,
-                                                          corners, nullptr, nullptr, &cornerCount, kMaxCorners);
+    const dtStatus straightened =
+        query_.findStraightPath(startPoint.data(), endPoint.data(), polygons, polygonCount, corners, nullptr,
+                                nullptr, &cornerCount, kMaxCorners);
     if (dtStatusFailed(straightened) || cornerCount == 0) return;
     const bool truncated = dtStatusDetail(straightened, DT_BUFFER_TOO_SMALL);
     out.corners.reserve(size_t(cornerCount) + 1);

@@ -27,7 +27,8 @@ class NavMesh {
  public:
   /// Builds the mesh of `source`; null (with an error line naming the key) when the source or
   /// the settings are unusable or nothing in it is walkable.
-  static std::shared_ptr<const NavMesh> Build(const NavMeshSource& source, const NavBuildSettings& settings = {});
+  static std::shared_ptr<const NavMesh> Build(const NavMeshSource& source,
+                                              const NavBuildSettings& settings = {});
 
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
@@ -38,8 +39,8 @@ class NavMesh {
   int PolygonCount() const;
 
   /// The path from `from` to `to`, both in the mesh's space. Invalid when `from` is not on the
-  /// mesh (or either point is not finite); Partial, ending at the reachable point nearest `to`, when `to` is off the mesh or
-  /// cannot be reached; otherwise Complete. `out` keeps its storage between calls.
+  /// mesh (or either point is not finite); Partial, ending at the reachable point nearest `to`, when `to` is
+  /// off the mesh or cannot be reached; otherwise Complete. `out` keeps its storage between calls.
   void FindPath(Vec3 from, Vec3 to, NavPath& out) const;
   /// True when the mesh passes within `tolerance` of `point` horizontally, and within the snap
   /// height vertically.

@@ -22,11 +22,13 @@ bool NavMeshAgent::CalculatePath(Vec3 worldTarget, NavPath& out) {
   Node* space = space_.Get();
   if (!space || !mesh_) {
     if (!warnedNoSurface_)
-      Log::Warnf("nav: the agent of '{}' has no surface to plan on; its paths stay invalid", GetNode().Name());
+      Log::Warnf("nav: the agent of '{}' has no surface to plan on; its paths stay invalid",
+                 GetNode().Name());
     warnedNoSurface_ = true;
     return false;
   }
-  mesh_->FindPath(space->InverseTransformPoint(NextPosition()), space->InverseTransformPoint(worldTarget), out);
+  mesh_->FindPath(space->InverseTransformPoint(NextPosition()), space->InverseTransformPoint(worldTarget),
+                  out);
   for (Vec3& corner : out.corners) corner = space->TransformPoint(corner);
   return out.status != NavPathStatus::Invalid;
 }

@@ -77,7 +77,8 @@ CompactPtr BuildRegions(rcContext& ctx, const rcConfig& cfg, const std::vector<f
   const int vertexCount = static_cast<int>(verts.size() / 3);
   const int triCount = static_cast<int>(tris.size() / 3);
   HeightfieldPtr solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+  if (!solid ||
+      !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
     problem = "out of memory for the voxel grid";
     return nullptr;
   }
@@ -128,7 +129,8 @@ bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& op
     problem = "nothing is walkable for an agent of this size (too steep, too narrow or too low)";
     return false;
   }
-  for (int i = 0; i < polys.npolys; ++i) polys.flags[i] = polys.areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+  for (int i = 0; i < polys.npolys; ++i)
+    polys.flags[i] = polys.areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
   return true;
 }
 
@@ -169,8 +171,8 @@ std::vector<unsigned char> MakeTile(const rcConfig& cfg, const NavBuildSettings&
 
 }  // namespace
 
-std::vector<unsigned char> NavMeshBuilder::BuildTile(const NavMeshSource& source, const NavBuildSettings& settings,
-                                                     std::string& problem) {
+std::vector<unsigned char> NavMeshBuilder::BuildTile(const NavMeshSource& source,
+                                                     const NavBuildSettings& settings, std::string& problem) {
   rcContext ctx(false);  // no timers or log: failures are reported through `problem`
   const std::vector<float> verts = FlatVertices(source);
   const std::vector<int> tris = UpwardTriangles(source);

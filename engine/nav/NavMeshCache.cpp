@@ -15,7 +15,8 @@ std::shared_ptr<const NavMesh> NavMeshCache::Get(const std::string& key,
   return BuildAndKeep(key, source);
 }
 
-std::shared_ptr<const NavMesh> NavMeshCache::BuildAndKeep(const std::string& key, const NavMeshSource& source) {
+std::shared_ptr<const NavMesh> NavMeshCache::BuildAndKeep(const std::string& key,
+                                                          const NavMeshSource& source) {
   ++buildCount_;
   std::shared_ptr<const NavMesh> mesh = NavMesh::Build(source, settings_);
   if (mesh) meshes_.emplace(key, mesh);

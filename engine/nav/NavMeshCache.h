@@ -25,7 +25,8 @@ class NavMeshCache {
   /// triangles given). Null when the build fails.
   std::shared_ptr<const NavMesh> Get(const NavMeshSource& source);
   /// The mesh of `key`; `makeSource` is called only when the key has no mesh yet.
-  std::shared_ptr<const NavMesh> Get(const std::string& key, const std::function<NavMeshSource()>& makeSource);
+  std::shared_ptr<const NavMesh> Get(const std::string& key,
+                                     const std::function<NavMeshSource()>& makeSource);
 
   bool Contains(const std::string& key) const { return meshes_.count(key) != 0; }
   size_t Size() const { return meshes_.size(); }

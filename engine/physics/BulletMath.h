@@ -16,9 +16,13 @@ namespace sf {
 
 inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline btTransform ToBullet(Quat rotation, Vec3 position) { return btTransform(ToBullet(rotation), ToBullet(position)); }
+inline btTransform ToBullet(Quat rotation, Vec3 position) {
+  return btTransform(ToBullet(rotation), ToBullet(position));
+}
 inline Vec3 FromBullet(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
-inline Quat FromBullet(const btQuaternion& q) { return {float(q.x()), float(q.y()), float(q.z()), float(q.w())}; }
+inline Quat FromBullet(const btQuaternion& q) {
+  return {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
+}
 
 /// Below this a scale or size counts as this: a platform shrunk to nothing keeps a valid shape.
 inline constexpr float kMinimumExtent = 1e-4f;
@@ -28,7 +32,9 @@ inline float SafeExtent(float v) { return std::max(std::fabs(v), kMinimumExtent)
 inline Vec3 SafeExtents(Vec3 v) { return {SafeExtent(v.x), SafeExtent(v.y), SafeExtent(v.z)}; }
 /// A scale that keeps its sign (a mirrored mesh) but never reaches zero.
 inline float SafeSignedScale(float v) { return std::copysign(SafeExtent(v), v); }
-inline Vec3 SafeSignedScale(Vec3 v) { return {SafeSignedScale(v.x), SafeSignedScale(v.y), SafeSignedScale(v.z)}; }
+inline Vec3 SafeSignedScale(Vec3 v) {
+  return {SafeSignedScale(v.x), SafeSignedScale(v.y), SafeSignedScale(v.z)};
+}
 
 /// Keeps Bullet's collision margin (which boxes and cylinders carry inside their size) well
 /// below the smallest half extent, so small shapes keep their true size.

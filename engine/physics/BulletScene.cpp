@@ -10,7 +10,7 @@ BulletScene::BulletScene()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                      configuration_.get())) {
+                                                       configuration_.get())) {
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(ToBullet(gravity_));
   // Every object whose pose or shape we change gets its bounds updated there and then;

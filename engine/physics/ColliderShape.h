@@ -11,7 +11,8 @@ namespace sf {
 
 class ColliderShape {
  public:
-  explicit ColliderShape(std::unique_ptr<btCollisionShape> shape, std::shared_ptr<const void> shared = nullptr)
+  explicit ColliderShape(std::unique_ptr<btCollisionShape> shape,
+                         std::shared_ptr<const void> shared = nullptr)
       : shared_(std::move(shared)), shape_(std::move(shape)) {}
 
   btCollisionShape& Shape() const { return *shape_; }

@@ -95,7 +95,8 @@ void ContactTracker::Add(PhysicsObject& objectA, PhysicsObject& objectB, const b
   Touch& touch = touches_[it->second];
   // Bullet's normal points from body 1 towards body 0.
   const Vec3 towardsA = FromBullet(point.m_normalWorldOnB);
-  const Vec3 middle = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
+  const Vec3 middle =
+      (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
   touch.points.push_back(ContactPoint{middle, swap ? -towardsA : towardsA, distance});
   const bool deepest = added || distance < touch.deepest;
   if (deepest) touch.deepest = distance;
@@ -147,14 +148,14 @@ void ContactTracker::QueueExit(const Memory& memory, CallbackQueue& queue) {
   const std::vector<Node*> nodesA = HandlerNodes(memory.a.handlerNodes);
   const std::vector<Node*> nodesB = HandlerNodes(memory.b.handlerNodes);
   if (memory.key.trigger) {
-    if (Collider* b = memory.b.collider.Get()) queue.QueueTrigger(CallbackQueue::Kind::TriggerExit, nodesA, *b);
-    if (Collider* a = memory.a.collider.Get()) queue.QueueTrigger(CallbackQueue::Kind::TriggerExit, nodesB, *a);
+    if (Collider* b = memory.b.collider.Get())
+      queue.QueueTrigger(CallbackQueue::Kind::TriggerExit, nodesA, *b);
+    if (Collider* a = memory.a.collider.Get())
+      queue.QueueTrigger(CallbackQueue::Kind::TriggerExit, nodesB, *a);
     return;
   }
-  queue.QueueCollision(CallbackQueue::Kind::CollisionExit, nodesA,
-                       About(memory.b));
-  queue.QueueCollision(CallbackQueue::Kind::CollisionExit, nodesB,
-                       About(memory.a));
+  queue.QueueCollision(CallbackQueue::Kind::CollisionExit, nodesA, About(memory.b));
+  queue.QueueCollision(CallbackQueue::Kind::CollisionExit, nodesB, About(memory.a));
 }
 
 }  // namespace sf

@@ -40,7 +40,9 @@ class ContactTracker {
     auto operator<=>(const Key&) const = default;
   };
   struct KeyHash {
-    size_t operator()(const Key& k) const { return std::hash<ObjectId>()(k.a * 31 + k.b) ^ (k.trigger ? 1 : 0); }
+    size_t operator()(const Key& k) const {
+      return std::hash<ObjectId>()(k.a * 31 + k.b) ^ (k.trigger ? 1 : 0);
+    }
   };
   /// One side of a pair in the step just taken.
   struct Side {

@@ -8,7 +8,9 @@
 namespace sf {
 
 namespace {
-void ScaleHull(btConvexHullShape& hull, Vec3 scale) { hull.setLocalScaling(ToBullet(SafeSignedScale(scale))); }
+void ScaleHull(btConvexHullShape& hull, Vec3 scale) {
+  hull.setLocalScaling(ToBullet(SafeSignedScale(scale)));
+}
 }  // namespace
 
 std::unique_ptr<ColliderShape> ConvexHullCollider::BuildShape(Vec3 scale, MeshShapeCache& /*meshes*/) {

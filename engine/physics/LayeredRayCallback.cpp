@@ -15,13 +15,15 @@ bool LayeredRayCallback::Sees(const Collider& collider) const {
 }
 
 bool LayeredRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
-  const PhysicsObject* object = PhysicsObject::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  const PhysicsObject* object =
+      PhysicsObject::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   if (!object) return false;
   if (object->IsTrigger() && triggers_ == RaycastTriggers::Ignore) return false;
   return object->HasColliderOnLayers(layerMask_);
 }
 
-btScalar LayeredRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
+btScalar LayeredRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result,
+                                             bool normalInWorldSpace) {
   PhysicsObject* object = PhysicsObject::Of(result.m_collisionObject);
   // Inside a compound shape Bullet numbers the child it hit; other shapes have one collider.
   const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;

@@ -19,7 +19,8 @@ std::unique_ptr<ColliderShape> MeshCollider::BuildShape(Vec3 scale, MeshShapeCac
   }
   std::shared_ptr<MeshTree> tree = meshes.TreeFor(mesh, GetNode().Name());
   if (!tree->Shape()) return nullptr;
-  auto shape = std::make_unique<btScaledBvhTriangleMeshShape>(tree->Shape(), ToBullet(SafeSignedScale(scale)));
+  auto shape =
+      std::make_unique<btScaledBvhTriangleMeshShape>(tree->Shape(), ToBullet(SafeSignedScale(scale)));
   return std::make_unique<ColliderShape>(std::move(shape), std::move(tree));
 }
 

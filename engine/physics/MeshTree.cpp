@@ -10,7 +10,8 @@ namespace {
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
-MeshTree::MeshTree(std::shared_ptr<const TriangleMesh> mesh, std::string_view owner) : mesh_(std::move(mesh)) {
+MeshTree::MeshTree(std::shared_ptr<const TriangleMesh> mesh, std::string_view owner)
+    : mesh_(std::move(mesh)) {
   const TriangleMesh& m = *mesh_;
   vertices_.reserve(m.vertices.size() * 3);
   for (Vec3 v : m.vertices) vertices_.insert(vertices_.end(), {v.x, v.y, v.z});
@@ -19,8 +20,7 @@ MeshTree::MeshTree(std::shared_ptr<const TriangleMesh> mesh, std::string_view ow
   for (size_t t = 0; t < m.TriangleCount(); ++t) {
     const uint32_t* tri = &m.indices[t * 3];
     bool usable = true;
-    for (int k = 0; k < 3; ++k)
-      usable = usable && tri[k] < m.vertices.size() && IsFinite(m.vertices[tri[k]]);
+    for (int k = 0; k < 3; ++k) usable = usable && tri[k] < m.vertices.size() && IsFinite(m.vertices[tri[k]]);
     if (!usable) {
       ++dropped;
       continue;
@@ -31,8 +31,8 @@ MeshTree::MeshTree(std::shared_ptr<const TriangleMesh> mesh, std::string_view ow
     Log::Warnf("physics: mesh of '{}' has {} indices, not a multiple of 3; the last {} are ignored", owner,
                m.indices.size(), m.indices.size() % 3);
   if (dropped > 0)
-    Log::Warnf("physics: mesh of '{}' has {} triangles with a missing or broken vertex; they are left out", owner,
-               dropped);
+    Log::Warnf("physics: mesh of '{}' has {} triangles with a missing or broken vertex; they are left out",
+               owner, dropped);
   if (indices_.empty()) {
     Log::Warnf("physics: mesh of '{}' has no usable triangle; it collides with nothing", owner);
     return;

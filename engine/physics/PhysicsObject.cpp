@@ -20,7 +20,8 @@ PhysicsObject::PhysicsObject(const PhysicsContext& context, ObjectId key, bool t
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);
   body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  if (trigger_) body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (trigger_)
+    body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
 PhysicsObject::~PhysicsObject() { LeaveScene(); }

@@ -71,7 +71,7 @@ class PhysicsObject {
   struct Part {
     Collider* collider = nullptr;
     std::unique_ptr<ColliderShape> shape;
-    Vec3 offset{};   // in the object's frame, unscaled
+    Vec3 offset{};  // in the object's frame, unscaled
     Quat rotation{};
     Vec3 scale = Vec3::One();  // the collider node's lossy scale the shape was built for
   };

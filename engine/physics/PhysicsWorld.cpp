@@ -40,8 +40,9 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld* PhysicsWorld::Of(World& world, const Node& node) {
   PhysicsWorld* physics = world.Find<PhysicsWorld>();
   if (!physics)
-    Log::Warnf("physics: '{}' has a rigidbody or collider but no PhysicsWorld is registered; it is not simulated",
-               node.Name());
+    Log::Warnf(
+        "physics: '{}' has a rigidbody or collider but no PhysicsWorld is registered; it is not simulated",
+        node.Name());
   return physics;
 }
 
@@ -98,8 +99,9 @@ void PhysicsWorld::PlaceColliders() {
     const bool ownObject = c->isTrigger || !owner;
     if (!ownObject && !c->CanMoveWithBody()) {
       if (!c->warnedStaticOnly_)
-        Log::Warnf("physics: the collider on '{}' can only be static; it is left out of the rigidbody on '{}'",
-                   c->GetNode().Name(), owner->GetNode().Name());
+        Log::Warnf(
+            "physics: the collider on '{}' can only be static; it is left out of the rigidbody on '{}'",
+            c->GetNode().Name(), owner->GetNode().Name());
       c->warnedStaticOnly_ = true;
       Detach(*c);
       continue;
@@ -171,7 +173,8 @@ void PhysicsWorld::RefreshContactsOf(const std::vector<PhysicsObject*>& changed)
           (side == 0 ? point.m_localPointA : point.m_localPointB) *= rescale;
         }
       }
-      if (PhysicsObject* touching = PhysicsObject::Of(other); touching && !other->isActive()) touching->Body().activate();
+      if (PhysicsObject* touching = PhysicsObject::Of(other); touching && !other->isActive())
+        touching->Body().activate();
     }
   }
 }
@@ -200,8 +203,8 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   if (!layers_.Set(a, b, collide)) Log::Warnf("physics: SetLayerCollision({}, {}): layers are 0-31", a, b);
 }
 
-bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, RaycastHit* out,
-                           RaycastTriggers triggers) {
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                           RaycastHit* out, RaycastTriggers triggers) {
   const float length = direction.Length();
   if (!(length > 1e-6f) || !(maxDistance > 0)) return false;
   const Vec3 unit = direction / length;

@@ -63,7 +63,8 @@ bool RigidbodyObject::Sync() {
     Quat rotation;
     PlaceInBody(*part.collider, node, offset, rotation);
     const Vec3 scale = part.collider->GetNode().LossyScale();
-    if (offset != part.offset || rotation != part.rotation || scale != part.scale || part.collider->ShapeChanged()) {
+    if (offset != part.offset || rotation != part.rotation || scale != part.scale ||
+        part.collider->ShapeChanged()) {
       part.offset = offset;
       part.rotation = rotation;
       part.scale = scale;
@@ -119,8 +120,10 @@ void RigidbodyObject::ApplyMotionSettings() {
 
 void RigidbodyObject::SyncPose() {
   Node& node = rigidbody_.GetNode();
-  if (rigidbody_.pendingPosition_) node.SetPosition(*std::exchange(rigidbody_.pendingPosition_, std::nullopt));
-  if (rigidbody_.pendingRotation_) node.SetRotation(*std::exchange(rigidbody_.pendingRotation_, std::nullopt));
+  if (rigidbody_.pendingPosition_)
+    node.SetPosition(*std::exchange(rigidbody_.pendingPosition_, std::nullopt));
+  if (rigidbody_.pendingRotation_)
+    node.SetRotation(*std::exchange(rigidbody_.pendingRotation_, std::nullopt));
   const Vec3 position = node.Position();
   const Quat rotation = node.Rotation();
   if (poseKnown_ && position == lastPosition_ && rotation == lastRotation_) return;
@@ -145,7 +148,8 @@ void RigidbodyObject::PrepareStep(float dt) {
   const float drag = std::max(0.0f, rigidbody_.drag);
   if (drag > 0) body_->setLinearVelocity(body_->getLinearVelocity() * (1.0f / (1.0f + drag * dt)));
   const float angularDrag = std::max(0.0f, rigidbody_.angularDrag);
-  if (angularDrag > 0) body_->setAngularVelocity(body_->getAngularVelocity() * (1.0f / (1.0f + angularDrag * dt)));
+  if (angularDrag > 0)
+    body_->setAngularVelocity(body_->getAngularVelocity() * (1.0f / (1.0f + angularDrag * dt)));
   if (force != Vec3::Zero()) {
     body_->activate(true);
     body_->applyCentralForce(ToBullet(force));  // Bullet adds force x step / mass over the step

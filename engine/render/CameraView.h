@@ -13,8 +13,8 @@ class Camera;
 class World;
 
 struct ViewportPoint {
-  float x = 0;  ///< 0 at the left edge, 1 at the right
-  float y = 0;  ///< 0 at the bottom edge, 1 at the top
+  float x = 0;           ///< 0 at the left edge, 1 at the right
+  float y = 0;           ///< 0 at the bottom edge, 1 at the top
   bool inFront = false;  ///< false when the point is behind the eye (x and y then mean nothing)
 };
 

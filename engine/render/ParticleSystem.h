@@ -26,16 +26,16 @@ class ParticleSystem : public Behaviour {
   float startSize = 0.3f;
   float startSpeed = 2.0f;
   float startLifetime = 0.6f;
-  int burstCount = 0;            ///< particles at once when a play (or a loop) begins
-  float speedRandomness = 0.3f;  ///< each particle's speed varies by up to this share either way
-  float shapeRadius = 0.1f;      ///< world units (the node's scale multiplies it)
-  float coneAngle = 180;         ///< degrees from the node's up; 180 sends particles every way
-  float gravity = 0;             ///< downward acceleration, world units per second squared
-  float endSizeScale = 0.3f;     ///< size at death as a share of the start size
+  int burstCount = 0;              ///< particles at once when a play (or a loop) begins
+  float speedRandomness = 0.3f;    ///< each particle's speed varies by up to this share either way
+  float shapeRadius = 0.1f;        ///< world units (the node's scale multiplies it)
+  float coneAngle = 180;           ///< degrees from the node's up; 180 sends particles every way
+  float gravity = 0;               ///< downward acceleration, world units per second squared
+  float endSizeScale = 0.3f;       ///< size at death as a share of the start size
   Color endColorTint{1, 1, 1, 0};  ///< colour at death = start colour times this
-  bool worldSpace = true;        ///< particles stay where they were emitted; false: they follow the node
-  bool additive = false;         ///< glowing (added to what is behind) instead of alpha blended
-  int maxParticles = 1000;       ///< alive at once
+  bool worldSpace = true;          ///< particles stay where they were emitted; false: they follow the node
+  bool additive = false;           ///< glowing (added to what is behind) instead of alpha blended
+  int maxParticles = 1000;         ///< alive at once
 
   void Play() { playing_ = true; }
   void Stop() { playing_ = false; }

@@ -15,7 +15,10 @@ class Renderer {
   /// Draws one frame of the world into a drawable of this many pixels.
   virtual void Render(World& world, int width, int height) = 0;
   /// Reads the last drawn frame back (rows from the top); false when there is nothing to read.
-  virtual bool ReadPixels(Image& out) { (void)out; return false; }
+  virtual bool ReadPixels(Image& out) {
+    (void)out;
+    return false;
+  }
 };
 
 class NullRenderer final : public Renderer {

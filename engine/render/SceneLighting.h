@@ -11,7 +11,8 @@ namespace sf {
 
 class SceneLighting : public Behaviour {
  public:
-  Vec3 sunDirection{-0.35f, -1.0f, 0.45f};  ///< the way the light travels, world space (from behind the match camera)
+  Vec3 sunDirection{-0.35f, -1.0f,
+                    0.45f};  ///< the way the light travels, world space (from behind the match camera)
   Color sunColor{1.0f, 0.97f, 0.9f, 1};
   float sunIntensity = 0.85f;
   Color skyAmbient{0.62f, 0.72f, 0.85f, 1};

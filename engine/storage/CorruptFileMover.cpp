@@ -35,8 +35,7 @@ std::string UtcStamp(std::chrono::system_clock::time_point now) {
 
 }  // namespace
 
-fs::path CorruptFileMover::AsideName(const fs::path& file,
-                                     std::chrono::system_clock::time_point now) {
+fs::path CorruptFileMover::AsideName(const fs::path& file, std::chrono::system_clock::time_point now) {
   const std::string base = file.filename().string() + ".corrupt-" + UtcStamp(now);
   fs::path candidate = file.parent_path() / base;
   for (int counter = 2; Taken(candidate) || Taken(Companion(candidate, "-wal")); ++counter) {
@@ -62,8 +61,8 @@ bool CorruptFileMover::MoveAside(const fs::path& file, std::chrono::system_clock
     // A log left behind would be replayed into the fresh file: it must not stay.
     if (ec) fs::remove(wal, ec);
     if (ec) {
-      error = fmt::format("moved it to {} but cannot move or remove {}: {}", aside.string(),
-                          wal.string(), ec.message());
+      error = fmt::format("moved it to {} but cannot move or remove {}: {}", aside.string(), wal.string(),
+                          ec.message());
       return false;
     }
   }

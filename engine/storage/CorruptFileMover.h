@@ -19,9 +19,8 @@ class CorruptFileMover {
   static std::filesystem::path AsideName(const std::filesystem::path& file,
                                          std::chrono::system_clock::time_point now);
   /// Moves `file` to its aside name, set in `movedTo`; false with `error` when it could not.
-  static bool MoveAside(const std::filesystem::path& file,
-                        std::chrono::system_clock::time_point now, std::filesystem::path& movedTo,
-                        std::string& error);
+  static bool MoveAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now,
+                        std::filesystem::path& movedTo, std::string& error);
 };
 
 }  // namespace sf

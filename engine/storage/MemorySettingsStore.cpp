@@ -30,9 +30,7 @@ void MemorySettingsStore::Set(std::string_view key, SettingsValue value) {
 
 void MemorySettingsStore::SetInt(std::string_view key, int v) { Set(key, v); }
 
-void MemorySettingsStore::SetString(std::string_view key, std::string_view v) {
-  Set(key, std::string(v));
-}
+void MemorySettingsStore::SetString(std::string_view key, std::string_view v) { Set(key, std::string(v)); }
 
 bool MemorySettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 

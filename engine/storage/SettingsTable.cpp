@@ -65,8 +65,8 @@ bool FitsInt(int64_t v) {
 
 }  // namespace
 
-SettingsTable::OpenResult SettingsTable::Open(const std::filesystem::path& path,
-                                              MemorySettingsStore& into, std::string& reason) {
+SettingsTable::OpenResult SettingsTable::Open(const std::filesystem::path& path, MemorySettingsStore& into,
+                                              std::string& reason) {
   Close();
   path_ = path;
   readOnly_ = false;
@@ -211,9 +211,8 @@ SettingsTable::OpenResult SettingsTable::ReadRows(MemorySettingsStore& into, std
         into.Set(key, static_cast<int>(rows.ColumnInt(2)));
         continue;
       }
-      Log::Warnf(
-          "settings: ignoring the saved value of {:?} in {}: its number is missing or out of range",
-          key, path_.string());
+      Log::Warnf("settings: ignoring the saved value of {:?} in {}: its number is missing or out of range",
+                 key, path_.string());
     } else if (kind == kStringKind) {
       if (rows.ColumnType(3) == SQLITE_TEXT) {
         into.Set(key, std::string(rows.ColumnText(3)));
@@ -222,8 +221,8 @@ SettingsTable::OpenResult SettingsTable::ReadRows(MemorySettingsStore& into, std
       Log::Warnf("settings: ignoring the saved value of {:?} in {}: its text is missing", key,
                  path_.string());
     } else {
-      Log::Warnf("settings: ignoring the saved value of {:?} in {}: unknown kind {:?}", key,
-                 path_.string(), kind);
+      Log::Warnf("settings: ignoring the saved value of {:?} in {}: unknown kind {:?}", key, path_.string(),
+                 kind);
     }
   }
   if (rc != SQLITE_DONE) return Failure(rc, reason);
@@ -239,8 +238,7 @@ bool SettingsTable::Write(std::string_view key, const SettingsValue& value) {
   int rc = upsert_.BindText(1, key);
   if (rc == SQLITE_OK) rc = upsert_.BindText(2, number ? kIntKind : kStringKind);
   if (rc == SQLITE_OK) rc = number ? upsert_.BindInt(3, *number) : upsert_.BindNull(3);
-  if (rc == SQLITE_OK)
-    rc = number ? upsert_.BindNull(4) : upsert_.BindText(4, std::get<std::string>(value));
+  if (rc == SQLITE_OK) rc = number ? upsert_.BindNull(4) : upsert_.BindText(4, std::get<std::string>(value));
   if (rc == SQLITE_OK) rc = upsert_.Step();
   const bool written = rc == SQLITE_DONE;
   if (!written) error_ = db_.ErrorMessage();

@@ -30,8 +30,7 @@ class SettingsTable {
   /// but Ready, `reason` says what went wrong and `into` is left as it was.
   /// Only a regular file is opened. A file that cannot be written (or lies in
   /// a folder that cannot be) is read and stays read-only: see IsReadOnly.
-  OpenResult Open(const std::filesystem::path& path, MemorySettingsStore& into,
-                  std::string& reason);
+  OpenResult Open(const std::filesystem::path& path, MemorySettingsStore& into, std::string& reason);
   void Close();
 
   /// Writes one row as one committed change. False on failure; ErrorMessage says why.

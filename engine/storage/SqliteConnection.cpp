@@ -69,9 +69,7 @@ void SqliteConnection::Close() {
 
 bool SqliteConnection::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
-int SqliteConnection::Exec(const char* sql) {
-  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-}
+int SqliteConnection::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
 int SqliteConnection::Prepare(std::string_view sql, SqliteStatement& out, bool keep) {
   sqlite3_stmt* stmt = nullptr;
@@ -81,9 +79,7 @@ int SqliteConnection::Prepare(std::string_view sql, SqliteStatement& out, bool k
   return rc;
 }
 
-std::string SqliteConnection::ErrorMessage() const {
-  return db_ ? sqlite3_errmsg(db_) : openError_;
-}
+std::string SqliteConnection::ErrorMessage() const { return db_ ? sqlite3_errmsg(db_) : openError_; }
 
 void SqliteConnection::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 

@@ -9,8 +9,8 @@
 
 namespace sf {
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenFile(
-    const std::filesystem::path& given, std::string& error) {
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenFile(const std::filesystem::path& given,
+                                                                   std::string& error) {
   if (given.empty()) {
     error = "no file name was given";
     return nullptr;
@@ -40,8 +40,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenFile(
       error = fmt::format("the file cannot be read ({}) and {}", reason, moveError);
       return nullptr;
     }
-    Log::Warnf("settings: {} could not be read ({}); moved it to {} and started a fresh store",
-               path.string(), reason, aside.string());
+    Log::Warnf("settings: {} could not be read ({}); moved it to {} and started a fresh store", path.string(),
+               reason, aside.string());
     result = store->table_.Open(path, store->cache_, reason);
   }
   if (result != SettingsTable::OpenResult::Ready) {
@@ -74,9 +74,7 @@ std::string SqliteSettingsStore::UnsavedReason(std::string_view key) const {
   return it == unsaved_.end() ? std::string() : it->second;
 }
 
-int SqliteSettingsStore::GetInt(std::string_view key, int def) const {
-  return cache_.GetInt(key, def);
-}
+int SqliteSettingsStore::GetInt(std::string_view key, int def) const { return cache_.GetInt(key, def); }
 
 std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view def) const {
   return cache_.GetString(key, def);
@@ -84,15 +82,11 @@ std::string SqliteSettingsStore::GetString(std::string_view key, std::string_vie
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const { return cache_.HasKey(key); }
 
-std::optional<SettingsValue> SqliteSettingsStore::Raw(std::string_view key) const {
-  return cache_.Raw(key);
-}
+std::optional<SettingsValue> SqliteSettingsStore::Raw(std::string_view key) const { return cache_.Raw(key); }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int v) { Set(key, v); }
 
-void SqliteSettingsStore::SetString(std::string_view key, std::string_view v) {
-  Set(key, std::string(v));
-}
+void SqliteSettingsStore::SetString(std::string_view key, std::string_view v) { Set(key, std::string(v)); }
 
 void SqliteSettingsStore::Set(std::string_view key, SettingsValue value) {
   const bool written = table_.Write(key, value);

@@ -12,8 +12,8 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/storage/MemorySettingsStore.h"
@@ -26,8 +26,7 @@ class SqliteSettingsStore final : public SettingsStore {
  public:
   /// Opens or creates the store at `path`, creating its folder when missing.
   /// Returns null with `error` set when no store can be kept at that path.
-  static std::unique_ptr<SqliteSettingsStore> OpenFile(const std::filesystem::path& path,
-                                                       std::string& error);
+  static std::unique_ptr<SqliteSettingsStore> OpenFile(const std::filesystem::path& path, std::string& error);
 
   int GetInt(std::string_view key, int def) const override;
   std::string GetString(std::string_view key, std::string_view def) const override;

@@ -25,8 +25,8 @@ int SqliteStatement::BindInt(int index, int64_t v) {
 
 int SqliteStatement::BindText(int index, std::string_view v) {
   // The caller's text outlives the step that reads it, so SQLite need not copy it.
-  return sqlite3_bind_text64(stmt_, index, v.data(), static_cast<sqlite3_uint64>(v.size()),
-                             SQLITE_STATIC, SQLITE_UTF8);
+  return sqlite3_bind_text64(stmt_, index, v.data(), static_cast<sqlite3_uint64>(v.size()), SQLITE_STATIC,
+                             SQLITE_UTF8);
 }
 
 int SqliteStatement::BindNull(int index) { return sqlite3_bind_null(stmt_, index); }
@@ -47,8 +47,7 @@ int64_t SqliteStatement::ColumnInt(int column) const {
 std::string_view SqliteStatement::ColumnText(int column) const {
   const unsigned char* text = sqlite3_column_text(stmt_, column);
   if (!text) return {};
-  return {reinterpret_cast<const char*>(text),
-          static_cast<size_t>(sqlite3_column_bytes(stmt_, column))};
+  return {reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
 }  // namespace sf

@@ -8,9 +8,7 @@ std::shared_ptr<TweenSequence> SequenceRef::LockSequence() const {
   return std::static_pointer_cast<TweenSequence>(Lock());
 }
 
-std::shared_ptr<Tween> SequenceRef::TweenOf(const TweenRef& ref) {
-  return ref.Lock();
-}
+std::shared_ptr<Tween> SequenceRef::TweenOf(const TweenRef& ref) { return ref.Lock(); }
 
 SequenceRef& SequenceRef::Append(const TweenRef& tween) {
   if (auto s = LockSequence()) s->Append(TweenOf(tween));

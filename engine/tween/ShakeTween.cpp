@@ -38,7 +38,8 @@ ShakeTween::ShakeTween(const TweenManager* owner, Getter getter, Setter setter, 
     : Tween(owner, duration, ease, ignoreTimeScale),
       getter_(std::move(getter)),
       setter_(std::move(setter)),
-      points_(MakePoints(static_cast<float>(Duration(false)), strength, random, vibrato, randomness, fadeOut)) {}
+      points_(
+          MakePoints(static_cast<float>(Duration(false)), strength, random, vibrato, randomness, fadeOut)) {}
 
 std::vector<Vec3> ShakeTween::MakePoints(float duration, Vec3 strength, Random& random, int vibrato,
                                          float randomness, bool fadeOut) {

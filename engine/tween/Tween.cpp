@@ -24,7 +24,10 @@ double ValidSeconds(float seconds, const char* what) {
 }  // namespace
 
 Tween::Tween(const TweenManager* owner, float duration, Ease ease, bool ignoreTimeScale)
-    : owner_(owner), duration_(ValidSeconds(duration, "duration")), ease_(ease), ignoreTimeScale_(ignoreTimeScale) {}
+    : owner_(owner),
+      duration_(ValidSeconds(duration, "duration")),
+      ease_(ease),
+      ignoreTimeScale_(ignoreTimeScale) {}
 
 // ---- settings --------------------------------------------------------------
 

@@ -29,8 +29,9 @@ TweenRef TweenManager::ShakePosition(Random& random, std::function<Vec3()> gette
                                      std::function<void(const Vec3&)> setter, float duration, Vec3 strength,
                                      int vibrato, float randomness, bool fadeOut) {
   if (!CheckAccess(getter != nullptr, setter != nullptr, "ShakePosition")) return {};
-  return Add(std::make_shared<ShakeTween>(this, std::move(getter), std::move(setter), duration, strength, random,
-                                          vibrato, randomness, fadeOut, defaultEase_, defaultIgnoreTimeScale_));
+  return Add(std::make_shared<ShakeTween>(this, std::move(getter), std::move(setter), duration, strength,
+                                          random, vibrato, randomness, fadeOut, defaultEase_,
+                                          defaultIgnoreTimeScale_));
 }
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {

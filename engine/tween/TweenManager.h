@@ -50,9 +50,9 @@ class TweenManager {
   /// seconds: `strength` bounds each axis, `vibrato` hops per second,
   /// `randomness` degrees each hop may turn from straight back, `fadeOut`
   /// shrinks the hops to nothing; it ends exactly at the start.
-  TweenRef ShakePosition(Random& random, std::function<Vec3()> getter, std::function<void(const Vec3&)> setter,
-                         float duration, Vec3 strength, int vibrato = 10, float randomness = 90.0f,
-                         bool fadeOut = true);
+  TweenRef ShakePosition(Random& random, std::function<Vec3()> getter,
+                         std::function<void(const Vec3&)> setter, float duration, Vec3 strength,
+                         int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
 
   /// Advances every playing tween: by scaledDt, or unscaledDt for those that ignore the time scale.
   void Update(float scaledDt, float unscaledDt);

@@ -118,7 +118,8 @@ void TweenSequence::Seek(const TweenSpan& span) {
     for (const Element& e : elements_) {
       if (e.tween) {
         e.tween->SeekNested(span.to - e.at, span.jump);
-      } else if (!span.jump && e.at <= span.to && (e.at > span.from || (span.fromInclusive && e.at == span.from))) {
+      } else if (!span.jump && e.at <= span.to &&
+                 (e.at > span.from || (span.fromInclusive && e.at == span.from))) {
         Fire(e.callback);
       }
       if (Interrupted(since)) return;

@@ -37,16 +37,10 @@ T LerpByLookup(const T& a, const T& b, float t) {
 
 template <class T>
 struct TweenTraits {
-  static T Lerp(const T& a, const T& b, float t)
-    requires tween_detail::HasLerp<T>
-  {
+  static T Lerp(const T& a, const T& b, float t) requires tween_detail::HasLerp<T> {
     return tween_detail::LerpByLookup(a, b, t);
   }
-  static T Offset(const T& base, const T& by)
-    requires tween_detail::HasPlus<T>
-  {
-    return base + by;
-  }
+  static T Offset(const T& base, const T& by) requires tween_detail::HasPlus<T> { return base + by; }
 };
 
 template <>

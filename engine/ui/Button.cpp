@@ -32,7 +32,8 @@ ButtonTintState Button::TintState() const {
   const UiEventSystem* events = UiEventSystem::Of(GetWorld());
   bool hovered = events && events->HoverTarget() == this;
   if (pressed_ && hovered) return ButtonTintState::Pressed;
-  if (hovered && colors.useHighlighted && !(events->IsPressing() && !pressed_)) return ButtonTintState::Highlighted;
+  if (hovered && colors.useHighlighted && !(events->IsPressing() && !pressed_))
+    return ButtonTintState::Highlighted;
   return ButtonTintState::Normal;
 }
 
@@ -40,10 +41,18 @@ void Button::ShowState() {
   UiGraphic* g = Target();
   if (!g) return;
   switch (TintState()) {
-    case ButtonTintState::Normal: g->tint = colors.normal; break;
-    case ButtonTintState::Highlighted: g->tint = colors.highlighted; break;
-    case ButtonTintState::Pressed: g->tint = colors.pressed; break;
-    case ButtonTintState::Disabled: g->tint = colors.disabled; break;
+    case ButtonTintState::Normal:
+      g->tint = colors.normal;
+      break;
+    case ButtonTintState::Highlighted:
+      g->tint = colors.highlighted;
+      break;
+    case ButtonTintState::Pressed:
+      g->tint = colors.pressed;
+      break;
+    case ButtonTintState::Disabled:
+      g->tint = colors.disabled;
+      break;
   }
 }
 

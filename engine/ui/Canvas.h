@@ -8,11 +8,10 @@
 // the default 0.5 splits the difference evenly (a 1920x1080 screen gets scale
 // 1). With the Expand mode the scale is instead the smaller of the width's and
 // the height's ratios, so the whole reference rect always fits on screen and
-// the canvas grows past it along the longer side only. The canvas fills the whole screen: its rect is the screen size divided
-// by the scale, with (0,0) at the bottom-left. Several canvases draw and
-// take pointer presses in sortOrder (higher is on top; equal orders go by
-// the time they were enabled). The screen size comes from the world's Input
-// service (the default portrait window when there is none). The canvas node
+// the canvas grows past it along the longer side only. The canvas fills the whole screen: its rect is the
+// screen size divided by the scale, with (0,0) at the bottom-left. Several canvases draw and take pointer
+// presses in sortOrder (higher is on top; equal orders go by the time they were enabled). The screen size
+// comes from the world's Input service (the default portrait window when there is none). The canvas node
 // itself needs no RectTransform; one there is ignored. A canvas below another
 // canvas's node is a canvas of its own: it fills the screen and keeps its
 // own sortOrder, and only CanvasGroups above it reach into it.

@@ -13,7 +13,8 @@ template <class F>
 void ForEachGroup(const Node& node, F&& f) {
   for (const Node* n = &node; n; n = n->Parent())
     for (const auto& b : n->Behaviours())
-      if (const CanvasGroup* g = BehaviourCast<CanvasGroup>(b.get()); g && !b->IsDestroying() && g->Enabled()) f(*g);
+      if (const CanvasGroup* g = BehaviourCast<CanvasGroup>(b.get()); g && !b->IsDestroying() && g->Enabled())
+        f(*g);
 }
 }  // namespace
 

@@ -96,7 +96,8 @@ void InputField::Update() {
   const Input* input = GetWorld().Find<Input>();
   if (!input) return;
   std::string edited = text_;
-  if (!input->TextThisFrame().empty()) edited = AppendTyped(edited, input->TextThisFrame(), characterLimit).text;
+  if (!input->TextThisFrame().empty())
+    edited = AppendTyped(edited, input->TextThisFrame(), characterLimit).text;
   if (input->GetKeyDown(Key::Backspace)) RemoveLastCharacter(edited);
   if (edited != text_) {
     text_ = std::move(edited);

@@ -25,7 +25,9 @@ float RectTransform::Rotation() const {
   return degrees;
 }
 
-void RectTransform::SetRotation(float degrees) { GetNode().SetLocalRotation(Quat::AngleAxis(degrees, Vec3::Forward())); }
+void RectTransform::SetRotation(float degrees) {
+  GetNode().SetLocalRotation(Quat::AngleAxis(degrees, Vec3::Forward()));
+}
 
 UiFrame RectTransform::Frame() const { return FrameOf(GetNode()); }
 
@@ -37,7 +39,8 @@ UiFrame RectTransform::LayoutIn(const UiFrame& parent) const {
   Vec2 reference{Lerp(lo.x, hi.x, pivot.x), Lerp(lo.y, hi.y, pivot.y)};
   Vec2 pivotAt = reference + anchoredPosition;
   Affine2 local = Affine2::Translation(pivotAt);
-  if (GetNode().LocalRotation().z != 0) local = local * Affine2::Rotation(Rotation());  // most rects never turn
+  if (GetNode().LocalRotation().z != 0)
+    local = local * Affine2::Rotation(Rotation());  // most rects never turn
   local = local * Affine2::Scaling(Scale());
   return {parent.toScreen * local, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
 }

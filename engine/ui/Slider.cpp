@@ -11,8 +11,12 @@
 namespace sf {
 
 namespace {
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
-bool Vertical(SliderDirection d) { return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom; }
+bool Reversed(SliderDirection d) {
+  return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
+bool Vertical(SliderDirection d) {
+  return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
 }  // namespace
 
 float Slider::Constrain(float value) const {
@@ -54,8 +58,9 @@ float Slider::ValueAt(Vec2 screenPixels) const {
   auto back = frame.toScreen.Inverse();
   if (!back) return Value();
   Vec2 local = back->Apply(screenPixels);
-  float along = Vertical(direction) ? (frame.rect.height > 0 ? (local.y - frame.rect.y) / frame.rect.height : 0)
-                                    : (frame.rect.width > 0 ? (local.x - frame.rect.x) / frame.rect.width : 0);
+  float along = Vertical(direction)
+                    ? (frame.rect.height > 0 ? (local.y - frame.rect.y) / frame.rect.height : 0)
+                    : (frame.rect.width > 0 ? (local.x - frame.rect.x) / frame.rect.width : 0);
   along = Clamp01(along);
   if (Reversed(direction)) along = 1 - along;
   return Constrain(Lerp(minValue, maxValue, along));

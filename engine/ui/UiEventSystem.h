@@ -63,9 +63,9 @@ class UiEventSystem : public Behaviour {
   /// This frame's pointer: where it is and what the press did.
   struct PointerFrame {
     Vec2 position;
-    bool released = false;  // a followed press ended (before any new press)
-    bool canceled = false;  // ... taken away rather than released
-    bool pressed = false;   // a press began
+    bool released = false;       // a followed press ended (before any new press)
+    bool canceled = false;       // ... taken away rather than released
+    bool pressed = false;        // a press began
     bool releasedAgain = false;  // ... and ended in this same frame
   };
   PointerFrame ReadPointer(const Input& input);

@@ -23,7 +23,8 @@ struct MeshWriter {
   /// The part of `rect` between fractions lo and hi, with the matching part of the picture.
   void Quad(const UiRect& rect, Vec2 lo, Vec2 hi) const {
     auto corner = [&](float fx, float fy) { return At(rect.PointAt({fx, fy}), {fx, 1 - fy}); };
-    const UiVertex corners[4] = {corner(lo.x, lo.y), corner(lo.x, hi.y), corner(hi.x, hi.y), corner(hi.x, lo.y)};
+    const UiVertex corners[4] = {corner(lo.x, lo.y), corner(lo.x, hi.y), corner(hi.x, hi.y),
+                                 corner(hi.x, lo.y)};
     list.AddQuad(material, corners);
   }
 
@@ -56,27 +57,40 @@ UiRect FitAspect(const UiRect& rect, const Image& sprite) {
 
 void BarFill(const MeshWriter& out, const UiRect& rect, UiFillOrigin origin, float amount) {
   switch (origin) {
-    case UiFillOrigin::Right: out.Quad(rect, {1 - amount, 0}, {1, 1}); break;
-    case UiFillOrigin::Bottom: out.Quad(rect, {0, 0}, {1, amount}); break;
-    case UiFillOrigin::Top: out.Quad(rect, {0, 1 - amount}, {1, 1}); break;
+    case UiFillOrigin::Right:
+      out.Quad(rect, {1 - amount, 0}, {1, 1});
+      break;
+    case UiFillOrigin::Bottom:
+      out.Quad(rect, {0, 0}, {1, amount});
+      break;
+    case UiFillOrigin::Top:
+      out.Quad(rect, {0, 1 - amount}, {1, 1});
+      break;
     case UiFillOrigin::Left:
-    case UiFillOrigin::Auto: out.Quad(rect, {0, 0}, {amount, 1}); break;
+    case UiFillOrigin::Auto:
+      out.Quad(rect, {0, 0}, {amount, 1});
+      break;
   }
 }
 
 /// The direction the sweep starts from, in the rect's normalised square (-1..1).
 Vec2 StartDirection(UiFillOrigin origin) {
   switch (origin) {
-    case UiFillOrigin::Right: return {1, 0};
-    case UiFillOrigin::Bottom: return {0, -1};
-    case UiFillOrigin::Left: return {-1, 0};
+    case UiFillOrigin::Right:
+      return {1, 0};
+    case UiFillOrigin::Bottom:
+      return {0, -1};
+    case UiFillOrigin::Left:
+      return {-1, 0};
     case UiFillOrigin::Top:
-    case UiFillOrigin::Auto: break;
+    case UiFillOrigin::Auto:
+      break;
   }
   return {0, 1};
 }
 
-void RadialFill(const MeshWriter& out, const UiRect& rect, UiFillOrigin origin, bool clockwise, float amount) {
+void RadialFill(const MeshWriter& out, const UiRect& rect, UiFillOrigin origin, bool clockwise,
+                float amount) {
   const Vec2 start = StartDirection(origin);
   const float sweep = amount * 360.0f;
   // A point on the square's edge `degrees` along the sweep (clockwise turns the other way with y up).
@@ -125,7 +139,8 @@ void Sliced(const MeshWriter& out, const UiImage& image, const UiRect& rect, con
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !image.fillCenter) continue;
-      out.Piece({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]}, {us[col + 1], vs[row + 1]});
+      out.Piece({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
+                {us[col + 1], vs[row + 1]});
     }
   }
 }
@@ -136,7 +151,8 @@ void AppendImageMesh(UiDrawList& list, const UiImage& image, const UiFrame& fram
   UiRect rect = frame.rect;
   if (!(rect.width > 0) || !(rect.height > 0)) return;
   std::shared_ptr<const Image> sprite = image.ResolvedSprite();
-  MeshWriter out{list, frame, UiMaterial::Plain(sprite ? UiTexture::Sprite(sprite) : UiTexture::White()), color};
+  MeshWriter out{list, frame, UiMaterial::Plain(sprite ? UiTexture::Sprite(sprite) : UiTexture::White()),
+                 color};
 
   if (sprite && image.IsSliced()) {
     Sliced(out, image, rect, *sprite);

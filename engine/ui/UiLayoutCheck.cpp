@@ -15,9 +15,10 @@ namespace sf {
 
 namespace {
 
-constexpr float kSlack = 1;           // screen pixels: rounding, not a fault
-constexpr float kFaint = 0.02f;       // an alpha below this shows nothing a player sees
-constexpr std::array<Vec2, 5> kTapPoints{{{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}};
+constexpr float kSlack = 1;      // screen pixels: rounding, not a fault
+constexpr float kFaint = 0.02f;  // an alpha below this shows nothing a player sees
+constexpr std::array<Vec2, 5> kTapPoints{
+    {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}};
 
 /// A graphic as drawn: where it shows on screen (a text: its text block, not its box).
 struct Drawn {
@@ -40,7 +41,8 @@ struct Control {
 bool IsAtOrBelow(const Node& node, const Node& top) { return &node == &top || node.IsChildOf(top); }
 
 bool CoversScreen(const UiRect& r, Vec2 screen) {
-  return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack && r.y + r.height >= screen.y - kSlack;
+  return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack &&
+         r.y + r.height >= screen.y - kSlack;
 }
 
 enum class Placement { Inside, Partly, Away };
@@ -55,7 +57,8 @@ Placement PlaceOnScreen(const UiRect& r, Vec2 screen) {
 
 bool TakesTaps(const Node& node) {
   bool surface = false;
-  UiTreeWalker::ForEach<UiGraphic>(node, [&](const UiGraphic& g) { surface = surface || (g.Enabled() && g.raycastTarget); });
+  UiTreeWalker::ForEach<UiGraphic>(
+      node, [&](const UiGraphic& g) { surface = surface || (g.Enabled() && g.raycastTarget); });
   return surface;
 }
 
@@ -169,10 +172,14 @@ class Checker {
 
 std::string UiLayoutIssue::Describe() const {
   switch (kind) {
-    case Kind::Overflow: return element + " overflows its box";
-    case Kind::Wrapped: return element + " wraps in a box one line tall";
-    case Kind::OffScreen: return element + (other.empty() ? " reaches off screen" : " is " + other);
-    case Kind::Covered: return element + " is covered by " + other;
+    case Kind::Overflow:
+      return element + " overflows its box";
+    case Kind::Wrapped:
+      return element + " wraps in a box one line tall";
+    case Kind::OffScreen:
+      return element + (other.empty() ? " reaches off screen" : " is " + other);
+    case Kind::Covered:
+      return element + " is covered by " + other;
   }
   return element;
 }

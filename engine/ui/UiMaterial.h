@@ -41,7 +41,9 @@ struct UiMaterial {
   float outlineEdge = 0.5f;
   Color outlineColor = Color::Black();
 
-  static UiMaterial Plain(UiTexture texture) { return {std::move(texture), false, 0.5f, 0.5f, Color::Black()}; }
+  static UiMaterial Plain(UiTexture texture) {
+    return {std::move(texture), false, 0.5f, 0.5f, Color::Black()};
+  }
   bool HasOutline() const { return sdf && outlineEdge < sdfEdge; }
   bool operator==(const UiMaterial& o) const {
     return texture == o.texture && sdf == o.sdf && sdfEdge == o.sdfEdge && outlineEdge == o.outlineEdge &&

@@ -13,9 +13,9 @@
 namespace sf {
 
 struct UiPointerEvent {
-  Vec2 position;       ///< screen pixels, now
-  Vec2 pressPosition;  ///< where the press began
-  Vec2 delta;          ///< movement since the last event of this press
+  Vec2 position;          ///< screen pixels, now
+  Vec2 pressPosition;     ///< where the press began
+  Vec2 delta;             ///< movement since the last event of this press
   bool canceled = false;  ///< Up only: the press was taken away, not released
 };
 

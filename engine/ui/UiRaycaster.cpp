@@ -28,6 +28,8 @@ Behaviour* UiRaycaster::HandlerFor(const UiGraphic& graphic) {
   return nullptr;
 }
 
-UiPointerHandler* UiRaycaster::AsHandler(Behaviour* behaviour) { return dynamic_cast<UiPointerHandler*>(behaviour); }
+UiPointerHandler* UiRaycaster::AsHandler(Behaviour* behaviour) {
+  return dynamic_cast<UiPointerHandler*>(behaviour);
+}
 
 }  // namespace sf

@@ -17,7 +17,9 @@ struct UiRect {
   /// The point at fractions (0..1) of the width and height from the bottom-left corner.
   constexpr Vec2 PointAt(Vec2 fraction) const { return {x + width * fraction.x, y + height * fraction.y}; }
   /// Edges count as inside.
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+  }
   /// True when the two share some area (touching edges do not count).
   constexpr bool Overlaps(const UiRect& o) const {
     return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;

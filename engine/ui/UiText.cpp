@@ -14,7 +14,9 @@ namespace {
 /// The point of the rect the layout's origin is put at.
 Vec2 AnchorIn(const UiRect& rect, HAlign align, VAlign valign) {
   float x = align == HAlign::Left ? rect.x : align == HAlign::Right ? rect.x + rect.width : rect.Center().x;
-  float y = valign == VAlign::Top ? rect.y + rect.height : valign == VAlign::Bottom ? rect.y : rect.Center().y;
+  float y = valign == VAlign::Top      ? rect.y + rect.height
+            : valign == VAlign::Bottom ? rect.y
+                                       : rect.Center().y;
   return {x, y};
 }
 
@@ -99,7 +101,8 @@ UiText::Fitting UiText::FittingIn(Vec2 rectSize) const {
     const float oneLine = fontSize * Font().LineHeight();
     TextStyle unwrapped = StyleAt(fontSize, cachedKey_);
     unwrapped.maxWidth = 0;
-    f.wrapped = rectSize.y < 2 * oneLine && MeasureLayout(Font(), text, unwrapped).lineCount < layout.lineCount;
+    f.wrapped =
+        rectSize.y < 2 * oneLine && MeasureLayout(Font(), text, unwrapped).lineCount < layout.lineCount;
   }
   return f;
 }
@@ -110,7 +113,9 @@ UiRect UiText::TextBoundsIn(const UiRect& rect) const {
   Vec2 size = Layout(rect.Size()).size;
   if (size.y <= 0) size.y = cachedSize_ * Font().LineHeight();
   Vec2 anchor = AnchorIn(rect, alignment, verticalAlignment);
-  float x = alignment == HAlign::Left ? anchor.x : alignment == HAlign::Right ? anchor.x - size.x : anchor.x - size.x / 2;
+  float x = alignment == HAlign::Left    ? anchor.x
+            : alignment == HAlign::Right ? anchor.x - size.x
+                                         : anchor.x - size.x / 2;
   float y = verticalAlignment == VAlign::Top      ? anchor.y - size.y
             : verticalAlignment == VAlign::Bottom ? anchor.y
                                                   : anchor.y - size.y / 2;
@@ -131,7 +136,8 @@ void UiText::AppendTo(UiDrawList& list, const UiFrame& frame, float groupAlpha) 
   UiMaterial glyphs{UiTexture::Font(atlas), true, atlas->SdfEdge(), atlas->SdfEdge(), Color::Black()};
   if (outlineWidth > 0) {
     glyphs.outlineColor = outlineColor;
-    float pixels = std::min(outlineWidth / fontSize * atlas->SdfPixelsPerEm(), static_cast<float>(atlas->SdfPadding()));
+    float pixels =
+        std::min(outlineWidth / fontSize * atlas->SdfPixelsPerEm(), static_cast<float>(atlas->SdfPadding()));
     glyphs.outlineEdge = std::max(0.0f, atlas->SdfEdge() - pixels * atlas->SdfPixelDistScale() / 255.0f);
     glyphs.outlineColor.a = Clamp01(outlineColor.a * alpha);
   }

@@ -8,13 +8,11 @@
 // price) sets shrinkToFit: it never wraps (its own line breaks stay), its font
 // shrinks until the text fits the box, down to minFontSize, and a line still
 // too wide is cut with an ellipsis. Fitting() tells how the text meets its
-// box as drawn, the one measure the layout checks use too. The outline width is in canvas units too (up to what the font's
-// distance field holds). <sprite=N> shows sprite N of `sprites` (the UI set:
-// 0 coin, 1 coin stack, 2 video) untinted by the text colour, fading with
-// it; a number the set lacks shows nothing. The colour's alpha, the tint and
-// CanvasGroup alphas fade everything, colour tags included. Texts do not
-// take pointer presses unless raycastTarget is set. The layout is kept until
-// something it depends on changes.
+// box as drawn, the one measure the layout checks use too. The outline width is in canvas units too (up to
+// what the font's distance field holds). <sprite=N> shows sprite N of `sprites` (the UI set: 0 coin, 1 coin
+// stack, 2 video) untinted by the text colour, fading with it; a number the set lacks shows nothing. The
+// colour's alpha, the tint and CanvasGroup alphas fade everything, colour tags included. Texts do not take
+// pointer presses unless raycastTarget is set. The layout is kept until something it depends on changes.
 #pragma once
 
 #include <memory>
@@ -35,11 +33,11 @@ class UiText : public UiGraphic {
 
   /// How the text meets a box, as it is drawn there.
   struct Fitting {
-    float fontSize = 0;     ///< the size it is drawn at (below fontSize when it shrank)
-    int lines = 0;          ///< lines drawn (an empty text: 0)
-    bool cut = false;       ///< a line was cut short with an ellipsis
-    bool fits = true;       ///< the drawn text lies inside the box
-    bool wrapped = false;   ///< lines wrapped although the box is one line tall at fontSize
+    float fontSize = 0;    ///< the size it is drawn at (below fontSize when it shrank)
+    int lines = 0;         ///< lines drawn (an empty text: 0)
+    bool cut = false;      ///< a line was cut short with an ellipsis
+    bool fits = true;      ///< the drawn text lies inside the box
+    bool wrapped = false;  ///< lines wrapped although the box is one line tall at fontSize
   };
 
   UiText() { raycastTarget = false; }

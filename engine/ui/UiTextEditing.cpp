@@ -6,8 +6,8 @@ namespace sf {
 
 bool IsTypable(char32_t c) {
   if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;  // control characters
-  if (c == 0x2028 || c == 0x2029) return false;              // line and paragraph separators
-  if (c >= 0xD800 && c <= 0xDFFF) return false;              // surrogates are no characters
+  if (c == 0x2028 || c == 0x2029) return false;            // line and paragraph separators
+  if (c >= 0xD800 && c <= 0xDFFF) return false;            // surrogates are no characters
   if (c == kReplacementCharacter || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF) return false;
   return true;
 }

@@ -20,9 +20,9 @@ size_t CountCharacters(std::string_view utf8);
 bool RemoveLastCharacter(std::string& utf8);
 
 struct TypedText {
-  std::string text;     ///< what was kept, well-formed UTF-8
-  size_t dropped = 0;   ///< characters left out as not typable (broken bytes count as one each)
-  bool cut = false;     ///< characters left out for the limit
+  std::string text;    ///< what was kept, well-formed UTF-8
+  size_t dropped = 0;  ///< characters left out as not typable (broken bytes count as one each)
+  bool cut = false;    ///< characters left out for the limit
 };
 
 /// Appends the typable characters of `typed` to `base` up to `limit` characters in all

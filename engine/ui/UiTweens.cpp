@@ -33,14 +33,14 @@ TweenRef AnchorPosTo(TweenManager& tweens, RectTransform& rect, Vec2 end, float 
 
 TweenRef SizeDeltaTo(TweenManager& tweens, RectTransform& rect, Vec2 end, float duration) {
   return PropertyTween<Vec2>(
-      tweens, rect, [](RectTransform& r) { return r.sizeDelta; }, [](RectTransform& r, Vec2 v) { r.sizeDelta = v; },
-      end, duration);
+      tweens, rect, [](RectTransform& r) { return r.sizeDelta; },
+      [](RectTransform& r, Vec2 v) { r.sizeDelta = v; }, end, duration);
 }
 
 TweenRef ScaleTo(TweenManager& tweens, RectTransform& rect, Vec2 end, float duration) {
   return PropertyTween<Vec2>(
-      tweens, rect, [](RectTransform& r) { return r.Scale(); }, [](RectTransform& r, Vec2 v) { r.SetScale(v); }, end,
-      duration);
+      tweens, rect, [](RectTransform& r) { return r.Scale(); },
+      [](RectTransform& r, Vec2 v) { r.SetScale(v); }, end, duration);
 }
 
 TweenRef ScaleTo(TweenManager& tweens, RectTransform& rect, float uniformEnd, float duration) {
@@ -73,14 +73,14 @@ TweenRef FadeTo(TweenManager& tweens, UiGraphic& graphic, float alphaEnd, float 
 
 TweenRef FadeTo(TweenManager& tweens, CanvasGroup& group, float alphaEnd, float duration) {
   return PropertyTween<float>(
-      tweens, group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float a) { g.alpha = a; }, alphaEnd,
-      duration);
+      tweens, group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float a) { g.alpha = a; },
+      alphaEnd, duration);
 }
 
 TweenRef FillTo(TweenManager& tweens, UiImage& image, float fillEnd, float duration) {
   return PropertyTween<float>(
-      tweens, image, [](UiImage& i) { return i.fillAmount; }, [](UiImage& i, float f) { i.fillAmount = f; }, fillEnd,
-      duration);
+      tweens, image, [](UiImage& i) { return i.fillAmount; }, [](UiImage& i, float f) { i.fillAmount = f; },
+      fillEnd, duration);
 }
 
 }  // namespace sf

@@ -90,8 +90,8 @@ std::optional<Vec3> ParseWholeNumberTriple(std::string_view text, std::string_vi
   size_t start = 0;
   while (true) {
     size_t comma = text.find(',', start);
-    std::string_view piece =
-        TrimSpaces(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    std::string_view piece = TrimSpaces(
+        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     std::optional<int> number = ParseIntText(piece);
     if (!number || count == values.size() || !InRemoteRange(key, *number)) return std::nullopt;
     values[count++] = static_cast<float>(*number);
@@ -190,9 +190,9 @@ void CameraControl::ShakeCamera(float duration, float strength) {
   std::erase_if(shakeTweens_, [](const TweenRef& t) { return !t.IsActive(); });
   if (shakeTweens_.empty()) cachedPosition = camera->LocalPosition();
   Handle<CameraControl> self(this);
-  TweenRef shake = InGameTime(ShakePosition(*tweens, GetWorld().GetRandom(), *camera, duration,
-                                            Vec3{strength, strength, strength}, kShakeVibrato, kShakeRandomness,
-                                            true));
+  TweenRef shake =
+      InGameTime(ShakePosition(*tweens, GetWorld().GetRandom(), *camera, duration,
+                               Vec3{strength, strength, strength}, kShakeVibrato, kShakeRandomness, true));
   shake.OnComplete([self] {
     CameraControl* control = self.Get();
     Node* node = control ? control->camT.Get() : nullptr;
@@ -303,9 +303,7 @@ void CameraControl::StopIntro() {
   tween3.Kill();
 }
 
-bool CameraControl::IsFirstMission() const {
-  return ReadSaved(Prefs(GetWorld()), K::Prefs::MissionId) == 1;
-}
+bool CameraControl::IsFirstMission() const { return ReadSaved(Prefs(GetWorld()), K::Prefs::MissionId) == 1; }
 
 void CameraControl::LookStraightDown() {
   if (Node* camera = camT.Get()) camera->SetLocalEulerAngles(kStraightDown);

@@ -37,21 +37,21 @@ class CameraControl final : public Behaviour, public MatchCamera {
   static CameraControl* Instance() { return instance.Get(); }
 
   // Scene data
-  Handle<Node> player;        ///< the spinner followed; none until SetPlayer
-  float smoothSpeed = 0.125f; ///< follow rate: each physics step closes step x smoothSpeed of the gap
-  Handle<Node> camT;          ///< the main camera's node, below the gimbal
-  Handle<Camera> cam;         ///< the main camera
+  Handle<Node> player;         ///< the spinner followed; none until SetPlayer
+  float smoothSpeed = 0.125f;  ///< follow rate: each physics step closes step x smoothSpeed of the gap
+  Handle<Node> camT;           ///< the main camera's node, below the gimbal
+  Handle<Camera> cam;          ///< the main camera
   Handle<SpinnerCam> spinnerCam;
-  Handle<Node> gimble;        ///< the gimbal between the rig root and the camera
+  Handle<Node> gimble;  ///< the gimbal between the rig root and the camera
   Handle<WaterSurface> water;
 
   // Pose state
-  bool zoomOut = false;       ///< a pull-back is running
-  float speed = 0;            ///< pull-back speed, units per second
-  RoutineHandle zoomOutCor;   ///< the pending end of the pull-back
-  bool rotate = false;        ///< the orbit is running
-  float animDur = 0.4f;       ///< seconds of the blend to the in-match view
-  Vec3 cachedPosition{};      ///< the camera's rest position while it shakes
+  bool zoomOut = false;             ///< a pull-back is running
+  float speed = 0;                  ///< pull-back speed, units per second
+  RoutineHandle zoomOutCor;         ///< the pending end of the pull-back
+  bool rotate = false;              ///< the orbit is running
+  float animDur = 0.4f;             ///< seconds of the blend to the in-match view
+  Vec3 cachedPosition{};            ///< the camera's rest position while it shakes
   TweenRef tween1, tween2, tween3;  ///< the intro: rig turn, camera move, gimbal turn
   Vec3 initCamPos{0, 40, 0};
   Vec3 initCamAngle{-45, 0, 0};

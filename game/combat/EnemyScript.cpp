@@ -83,7 +83,8 @@ void EnemyScript::Start() {
     impactDur = c->impactDur + kExtraImpactDur;
     impactToAdd = c->enemyImpactAdd;
   } else {
-    Log::Warnf("There is no tuning console in the scene: bot '{}' keeps its built-in values", GetNode().Name());
+    Log::Warnf("There is no tuning console in the scene: bot '{}' keeps its built-in values",
+               GetNode().Name());
   }
   GameManager::AddOnGameStateListener(this, &EnemyScript::GameStateChanged);
 }
@@ -109,7 +110,8 @@ void EnemyScript::TakeSkin() {
   if (!colors) {
     index = random.Below(skins);
     colors = PlayersSpawner::GetSharedBotColor(index);
-    Log::Warnf("Every bot colour set is in use; bot '{}' reuses a colour set of skin {}", GetNode().Name(), index);
+    Log::Warnf("Every bot colour set is in use; bot '{}' reuses a colour set of skin {}", GetNode().Name(),
+               index);
   }
   primaryColor = parts.ShowBody(GetNode(), gfxs[static_cast<size_t>(index)], colors);
 }
@@ -143,7 +145,9 @@ bool EnemyScript::Grounded() const {
                           Layers::Mask(Layers::Default), nullptr, RaycastTriggers::Ignore);
 }
 
-void EnemyScript::OnDestroy() { GameManager::RemoveOnGameStateListener(this, &EnemyScript::GameStateChanged); }
+void EnemyScript::OnDestroy() {
+  GameManager::RemoveOnGameStateListener(this, &EnemyScript::GameStateChanged);
+}
 
 void EnemyScript::GameStateChanged(GameState state) {
   if (dead_) return;
@@ -461,7 +465,8 @@ void EnemyScript::CreditKill() {
   EnemyScript* bot = lastEnemy.Get();
   if (playerTouch && player) {
     player->IncreaseStrong(countKill);
-    KillReport::Killed(player->primaryColor, KillReport::PlayerName(GetWorld()), primaryColor, me, true, false);
+    KillReport::Killed(player->primaryColor, KillReport::PlayerName(GetWorld()), primaryColor, me, true,
+                       false);
   } else if (!playerTouch && bot) {
     bot->IncreaseStrong(countKill);
     KillReport::Killed(bot->primaryColor, bot->GetNode().Name(), primaryColor, me, false, false);

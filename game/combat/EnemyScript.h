@@ -28,7 +28,7 @@ class RandomPoint;
 class EnemyScript final : public SpinnerScript {
  public:
   static constexpr float kFallDepth = 0.04f;
-  static constexpr int kFallFrames = 3;       ///< frames in a row below the reference height that make a fall
+  static constexpr int kFallFrames = 3;  ///< frames in a row below the reference height that make a fall
   static constexpr int kInitYSamples = 6;
   static constexpr float kInitYInterval = 0.4f;
   /// A ball whose bottom is at most this far above the platform stands on it.

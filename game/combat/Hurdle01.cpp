@@ -12,8 +12,8 @@ void Hurdle01::Start() {
   if (hurdleColors.empty()) {
     Log::Warn("Hazard colours are not a list of colour strings; the hazard keeps its model colour");
   } else {
-    const std::string& pick =
-        hurdleColors[static_cast<size_t>(GetWorld().GetRandom().Below(static_cast<int>(hurdleColors.size())))];
+    const std::string& pick = hurdleColors[static_cast<size_t>(
+        GetWorld().GetRandom().Below(static_cast<int>(hurdleColors.size())))];
     if (auto* r = rend.Get()) {
       if (auto c = Color::ParseHtml("#" + pick)) {
         r->SetColor(0, *c);

@@ -71,12 +71,14 @@ Vec3 Joystick::PointerViewport(const Input& input) {
 }
 
 bool Joystick::PressedThisFrame(const Input& input) {
-  return input.GetMouseButtonDown(0) || (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began);
+  return input.GetMouseButtonDown(0) ||
+         (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began);
 }
 
 bool Joystick::ReleasedThisFrame(const Input& input) {
   // A touch the system took away (Canceled) is not a release.
-  return input.GetMouseButtonUp(0) || (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended);
+  return input.GetMouseButtonUp(0) ||
+         (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended);
 }
 
 }  // namespace sf

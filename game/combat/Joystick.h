@@ -38,11 +38,11 @@ class Joystick final : public Behaviour, public SteeringInput, public SteeringDr
   static Node* Mover();
 
   bool isPressed = false;
-  Vec3 lastMousePos;      ///< last pointer position in viewport fractions, z = kDepth
-  Handle<Node> mover;     ///< the marker; a child made at creation when the scene sets none
-  Handle<Node> target;    ///< the player's spinner
+  Vec3 lastMousePos;                        ///< last pointer position in viewport fractions, z = kDepth
+  Handle<Node> mover;                       ///< the marker; a child made at creation when the scene sets none
+  Handle<Node> target;                      ///< the player's spinner
   std::function<void(Node& mover)> OnDrag;  ///< called every frame while pressed
-  bool aimLock = false;   ///< the finger does not move the mover; OnDrag still runs
+  bool aimLock = false;                     ///< the finger does not move the mover; OnDrag still runs
 
   void SteerTarget(Node& spinner) override { SetTarget(&spinner); }
   void AddDragListener(ListenerKey key, std::function<void()> listener) override {

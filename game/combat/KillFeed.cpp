@@ -47,7 +47,8 @@ void KillFeed::Kill(Color byColor, const std::string& by, Color toColor, const s
   rowNode.SetLocalScale(Vec3::One());
   KillFeedRow* row = rowNode.GetBehaviour<KillFeedRow>();
   if (!row) {
-    Log::Warnf("Kill feed: the row template '{}' has no KillFeedRow; the kill is not shown", feed->killFeedPrefab.name);
+    Log::Warnf("Kill feed: the row template '{}' has no KillFeedRow; the kill is not shown",
+               feed->killFeedPrefab.name);
     world.Destroy(&rowNode);
     return;
   }

@@ -28,7 +28,8 @@ std::string Colored(Color c, const std::string& markup) {
 }  // namespace
 
 std::string KillFeedRow::Message(Color byColor, const std::string& by, Color toColor, const std::string& to) {
-  return Colored(byColor, PlayerNameMarkup(by)) + "<color=#FFFFFF> killed </color>" + Colored(toColor, PlayerNameMarkup(to));
+  return Colored(byColor, PlayerNameMarkup(by)) + "<color=#FFFFFF> killed </color>" +
+         Colored(toColor, PlayerNameMarkup(to));
 }
 
 void KillFeedRow::Awake() {
@@ -110,8 +111,8 @@ void KillFeedRow::Unsubscribe() {
 TweenRef KillFeedRow::Animate(TweenManager& tweens, float& (*field)(KillFeedRow&), float end) {
   Handle<KillFeedRow> self(this);
   return tweens
-      .To<float>([self, field] { return field(*self); }, [self, field](const float& v) { field(*self) = v; }, end,
-                 kSlideDur)
+      .To<float>([self, field] { return field(*self); }, [self, field](const float& v) { field(*self) = v; },
+                 end, kSlideDur)
       .SetTarget(this)
       .SetLink([self] { return static_cast<bool>(self); });
 }

@@ -27,8 +27,8 @@ class KillFeedRow final : public Behaviour {
   static constexpr float kShownFor = 2.5f;   ///< seconds from the row's first frame to its slide out
 
   // Filled in by the feed
-  std::string name01;  ///< the killer
-  std::string name02;  ///< the victim
+  std::string name01;   ///< the killer
+  std::string name02;   ///< the victim
   bool mine = false;    ///< the player's spinner is the killer
   bool meDead = false;  ///< the player's spinner is the victim
   Color byColor = Color::White();
@@ -38,12 +38,12 @@ class KillFeedRow final : public Behaviour {
   Handle<Node> mineO;  ///< decoration shown on the player's kills (optional)
 
   // What the row shows
-  Vec2 anchoredPosition;         ///< the row's place in the feed
-  float containerY = 0;          ///< anchored Y of the row's content
+  Vec2 anchoredPosition;  ///< the row's place in the feed
+  float containerY = 0;   ///< anchored Y of the row's content
   Color bgColor = Color::Clear();
   float textAlpha = 0;
-  float strokeAlpha = 0;         ///< the outline image's alpha
-  std::string text;              ///< the message, rich text with colour tags
+  float strokeAlpha = 0;  ///< the outline image's alpha
+  std::string text;       ///< the message, rich text with colour tags
   bool mineShown = false;
 
   /// The rich text of a row: each name in its colour (upper-case RRGGBB), " killed " in white.
@@ -66,8 +66,8 @@ class KillFeedRow final : public Behaviour {
   /// Animates one float of this row (`field` picks it) to `end` over kSlideDur; the tween ends with the row.
   TweenRef Animate(TweenManager& tweens, float& (*field)(KillFeedRow&), float end);
 
-  TweenRef move_;      // the running move up
-  float slotY_ = 0;    // where the running move up ends
+  TweenRef move_;    // the running move up
+  float slotY_ = 0;  // where the running move up ends
   bool subscribed_ = false;
   bool leaving_ = false;  // the slide out has begun
 };

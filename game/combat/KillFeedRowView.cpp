@@ -18,8 +18,7 @@ void KillFeedRowView::Start() {
                GetNode().Name());
     return;
   }
-  if (UiText* text = nameText.Get())
-    text->text = row->text;  // the row's message, names shown literally
+  if (UiText* text = nameText.Get()) text->text = row->text;  // the row's message, names shown literally
   Show();
 }
 

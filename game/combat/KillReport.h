@@ -20,8 +20,8 @@ class KillReport {
   /// The player's name as the kill feed shows it.
   static std::string PlayerName(World& world);
   /// A row crediting `killer` with `victim`.
-  static void Killed(Color killerColor, const std::string& killer, Color victimColor, const std::string& victim,
-                     bool mine, bool meDead);
+  static void Killed(Color killerColor, const std::string& killer, Color victimColor,
+                     const std::string& victim, bool mine, bool meDead);
   /// A row for a fall nobody is credited with.
   static void Suicide(Color victimColor, const std::string& victim, bool meDead);
 };

@@ -17,9 +17,13 @@ void MatchStartLabel::Awake() {
   Show(false);
 }
 
-void MatchStartLabel::Start() { GameManager::AddOnGameStateListener(this, &MatchStartLabel::GameStateChanged); }
+void MatchStartLabel::Start() {
+  GameManager::AddOnGameStateListener(this, &MatchStartLabel::GameStateChanged);
+}
 
-void MatchStartLabel::OnDestroy() { GameManager::RemoveOnGameStateListener(this, &MatchStartLabel::GameStateChanged); }
+void MatchStartLabel::OnDestroy() {
+  GameManager::RemoveOnGameStateListener(this, &MatchStartLabel::GameStateChanged);
+}
 
 bool MatchStartLabel::Showing() const {
   const TextLabel* l = label.Get();

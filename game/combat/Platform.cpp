@@ -12,7 +12,8 @@ void Platform::Start() { cachedScale = GetNode().LocalScale(); }
 
 void Platform::Update() {
   if (GameManager::GetGameState() != GameState::Start) return;
-  float shrink = GetWorld().GetClock().DeltaTime() * _speed * static_cast<float>(PlayersSpawner::GetDeadPlayers());
+  float shrink =
+      GetWorld().GetClock().DeltaTime() * _speed * static_cast<float>(PlayersSpawner::GetDeadPlayers());
   if (shrink <= 0) return;
   Vec3 s = GetNode().LocalScale();
   // Down to the minimum, never up to it (a platform made smaller stays as it is).

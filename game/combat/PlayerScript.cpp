@@ -197,11 +197,12 @@ void PlayerScript::ShowPointText(int value) {
     LocalMoveTo(*tweens, *text, risen, kPointTextFade).SetDelay(kPointTextWait);
     if (label) {
       Handle<TextLabel> fading = label;
-      tweens->To<float>([fading] { return fading ? fading->color.a : 0.0f; },
-                        [fading](const float& a) {
-                          if (fading) fading->color.a = a;
-                        },
-                        0.0f, kPointTextFade)
+      tweens
+          ->To<float>([fading] { return fading ? fading->color.a : 0.0f; },
+                      [fading](const float& a) {
+                        if (fading) fading->color.a = a;
+                      },
+                      0.0f, kPointTextFade)
           .SetDelay(kPointTextWait)
           .SetLink([fading] { return static_cast<bool>(fading); });
     }
@@ -212,7 +213,6 @@ void PlayerScript::ShowPointText(int value) {
 // --- death -----------------------------------------------------------------------
 
 void PlayerScript::Fall() {
-
   canMove = false;
   Die();
   ReportDeath();
@@ -238,8 +238,8 @@ void PlayerScript::Die() {
   if (lastEnemyName.empty()) {
     KillReport::Suicide(primaryColor, me, true);
   } else {
-    KillReport::Killed(killer ? killer->primaryColor : KillReport::kSuicideColor, lastEnemyName, primaryColor, me,
-                       false, true);
+    KillReport::Killed(killer ? killer->primaryColor : KillReport::kSuicideColor, lastEnemyName, primaryColor,
+                       me, false, true);
   }
 }
 
@@ -286,8 +286,8 @@ void PlayerScript::Won() {
     }
   }
   Node* camera = MainCamera();
-  Node* effect = camera ? SpinnerParts::Spawn(GetWorld(), winEffectPrefab, camera->Position(), camera->Rotation(),
-                                              camera)
+  Node* effect = camera ? SpinnerParts::Spawn(GetWorld(), winEffectPrefab, camera->Position(),
+                                              camera->Rotation(), camera)
                         : SpinnerParts::Spawn(GetWorld(), winEffectPrefab, GetNode().Position(), Quat{});
   if (effect) {
     if (camera) effect->SetLocalPosition(kWinEffectAt);
@@ -295,9 +295,7 @@ void PlayerScript::Won() {
   }
 }
 
-Node* PlayerScript::MainCamera() const {
-  return GetWorld().Scenes().ActiveScene().FindDeep(kMainCamera);
-}
+Node* PlayerScript::MainCamera() const { return GetWorld().Scenes().ActiveScene().FindDeep(kMainCamera); }
 
 // --- revive ----------------------------------------------------------------------
 

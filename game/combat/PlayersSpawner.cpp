@@ -53,12 +53,11 @@ std::optional<int> FlagWeight(const std::string& code, const nlohmann::ordered_j
   const std::string* text = weight.is_string() ? &weight.get_ref<const std::string&>() : nullptr;
   std::optional<int> n = text ? ParseIntText(*text) : std::nullopt;
   // Digits alone that do not fit an int are a weight far above the cap too.
-  bool digitsOnly = text && !text->empty() && std::all_of(text->begin(), text->end(), [](char ch) {
-    return ch >= '0' && ch <= '9';
-  });
+  bool digitsOnly = text && !text->empty() &&
+                    std::all_of(text->begin(), text->end(), [](char ch) { return ch >= '0' && ch <= '9'; });
   if (n ? *n > kMaxFlagWeight : digitsOnly) {
-    Log::Warnf("Remote value of 'flags': the weight {} of '{}' is above {}; using {}", *text, code, kMaxFlagWeight,
-               kMaxFlagWeight);
+    Log::Warnf("Remote value of 'flags': the weight {} of '{}' is above {}; using {}", *text, code,
+               kMaxFlagWeight, kMaxFlagWeight);
     return kMaxFlagWeight;
   }
   if (!n || *n < 0) {
@@ -132,7 +131,8 @@ void PlayersSpawner::InitFlags() {
     if (!n) continue;
     auto it = std::find(flags.begin(), flags.end(), code);
     if (it == flags.end()) continue;
-    flagPriorities.insert(flagPriorities.end(), static_cast<size_t>(*n), static_cast<int>(it - flags.begin()));
+    flagPriorities.insert(flagPriorities.end(), static_cast<size_t>(*n),
+                          static_cast<int>(it - flags.begin()));
   }
 }
 
@@ -150,8 +150,7 @@ void PlayersSpawner::Start() {
 
   SettingsStore& prefs = Prefs(GetWorld());
   collection.LoadSelected();
-  currentPlatform = WrapIndex(ReadSaved(prefs, K::Prefs::Platform), platforms.size(),
-                              "Saved platform");
+  currentPlatform = WrapIndex(ReadSaved(prefs, K::Prefs::Platform), platforms.size(), "Saved platform");
   GameManager::AddOnGameStateListener(this, &PlayersSpawner::GameStateChanged);
   if (Controllers* c = Console::GetControllers()) {
     Spawn(*c);
@@ -263,7 +262,8 @@ void PlayersSpawner::SpawnPlayer() {
   players.push_back(&player);
   if (auto* camera = GetWorld().Find<MatchCamera>()) camera->FollowPlayer(player);
   if (auto* steering = GetWorld().Find<SteeringInput>()) steering->SteerTarget(player);
-  if (auto* script = player.GetBehaviour<PlayerScript>()) script->OnDie.Add(this, &PlayersSpawner::PlayerDied);
+  if (auto* script = player.GetBehaviour<PlayerScript>())
+    script->OnDie.Add(this, &PlayersSpawner::PlayerDied);
 }
 
 void PlayersSpawner::SelectSpinner() { collection.Select(); }
@@ -303,8 +303,8 @@ Routine PlayersSpawner::SpawnBots(int size) {
   botsSpawned = true;
   std::vector<Vec3> spots = BotStartSpots(size);
   if (static_cast<int>(spots.size()) < size) {
-    Log::Warnf("The platform has room for {} bots, not the {} asked; this match plays with {}", spots.size(), size,
-               spots.size());
+    Log::Warnf("The platform has room for {} bots, not the {} asked; this match plays with {}", spots.size(),
+               size, spots.size());
     numEnemies = std::min(numEnemies, static_cast<int>(spots.size()));
   }
   for (int i = 1; i <= static_cast<int>(spots.size()); ++i) {
@@ -324,7 +324,8 @@ Routine PlayersSpawner::SpawnBots(int size) {
         Log::Warn("The flag bag is empty; the bot shows flag 0");
         enemy->flag = 0;
       } else {
-        enemy->flag = flagPriorities[static_cast<size_t>(random.Below(static_cast<int>(flagPriorities.size())))];
+        enemy->flag =
+            flagPriorities[static_cast<size_t>(random.Below(static_cast<int>(flagPriorities.size())))];
       }
       enemy->OnDie.Add(this, &PlayersSpawner::BotDied);
     }
@@ -342,7 +343,8 @@ void PlayersSpawner::BotDied(Node* bot) {
   // A bot that falls is out of the match whenever it falls, during the ready sequence too (in a
   // crowded arena one can be knocked off before play), and it counts once: otherwise the last
   // fall could never be reached and the match never won.
-  if (std::any_of(fallenBots.begin(), fallenBots.end(), [bot](const Handle<Node>& h) { return h.Get() == bot; }))
+  if (std::any_of(fallenBots.begin(), fallenBots.end(),
+                  [bot](const Handle<Node>& h) { return h.Get() == bot; }))
     return;
   fallenBots.emplace_back(bot);
   GameState state = GameManager::GetGameState();
@@ -356,7 +358,8 @@ void PlayersSpawner::BotDied(Node* bot) {
 void PlayersSpawner::PlayerDied(Node* player) {
   if (GameManager::GetGameState() != GameState::Start) return;
   std::erase_if(players, [player](const Handle<Node>& h) { return h.Get() == player || !h; });
-  if (auto* script = player->GetBehaviour<PlayerScript>()) script->OnRevive.Add(this, &PlayersSpawner::PlayerRevived);
+  if (auto* script = player->GetBehaviour<PlayerScript>())
+    script->OnRevive.Add(this, &PlayersSpawner::PlayerRevived);
 }
 
 void PlayersSpawner::PlayerRevived(Node* player) {
@@ -424,8 +427,8 @@ Node* PlayersSpawner::GetRandomPoint(RandomPoint* rp) {
 void PlayersSpawner::SkipLevel() {
   auto* s = Instance();
   if (!s) return;
-  s->currentPlatform = WrapIndex(ReadSaved(Prefs(s->GetWorld()), K::Prefs::Platform),
-                                 s->platforms.size(), "Saved platform");
+  s->currentPlatform =
+      WrapIndex(ReadSaved(Prefs(s->GetWorld()), K::Prefs::Platform), s->platforms.size(), "Saved platform");
   s->AdvanceMission();
 }
 

@@ -51,7 +51,7 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
 
   // Match state
   std::vector<int> flagPriorities;
-  std::vector<std::string> names;  ///< the bot nicknames
+  std::vector<std::string> names;           ///< the bot nicknames
   std::vector<std::string> platformColors;  ///< of the current repetition, after start-up
   std::vector<std::vector<std::string>> platformColorSets;
   std::vector<std::string> waterColors;

@@ -19,7 +19,8 @@ void RandomPoint::CalculateEligibleTargets() {
     if (!other || other == &GetNode()) continue;
     Vec3 to = other->Position() - from;
     float distance = to.Length();
-    bool blocked = physics && distance > 1e-6f && physics->Raycast(from, to / distance, distance, holeLayer, nullptr);
+    bool blocked =
+        physics && distance > 1e-6f && physics->Raycast(from, to / distance, distance, holeLayer, nullptr);
     if (!blocked) eligibleTargets.emplace_back(other);
   }
 }

@@ -29,7 +29,8 @@ void HideSkinPrice(World& world) {
 }  // namespace
 
 std::string SpinnerCollection::KeepSpinnerOffer(int coins) {
-  return "Watch <color=blue><sprite=0></color> 1 Ad + <sprite=1> " + std::to_string(coins) + "\n= Keep the spinner";
+  return "Watch <color=blue><sprite=0></color> 1 Ad + <sprite=1> " + std::to_string(coins) +
+         "\n= Keep the spinner";
 }
 
 void SpinnerCollection::Attach(Behaviour& owner, Wallet& wallet) {
@@ -92,7 +93,8 @@ int SpinnerCollection::Price(int skin) const {
 
 int SpinnerCollection::Margin(int skin) const {
   if (skin >= 0 && static_cast<size_t>(skin) < adMargin.size()) return adMargin[static_cast<size_t>(skin)];
-  sf::Log::Warnf("Skin {} has no entry in 'ad_margin' ({} entries); a video covers no shortfall", skin, adMargin.size());
+  sf::Log::Warnf("Skin {} has no entry in 'ad_margin' ({} entries); a video covers no shortfall", skin,
+                 adMargin.size());
   return 0;
 }
 
@@ -203,7 +205,8 @@ void SpinnerCollection::BuyNoLimit() {
   LogEvent(GetWorld(), K::Analytics::spinner_skin,
            {{"level", std::to_string(ReadSaved(prefs, K::Prefs::MissionId))},
             {"skins_count", std::to_string(owned)}});
-  if (PlayerScript* script = Player(); script && owned == script->NumGfx()) Send(K::Analytics::Unlocked_all_skins);
+  if (PlayerScript* script = Player(); script && owned == script->NumGfx())
+    Send(K::Analytics::Unlocked_all_skins);
 }
 
 void SpinnerCollection::SaveOwned() const {

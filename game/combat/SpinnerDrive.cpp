@@ -20,8 +20,8 @@ float SpinnerDrive::Facing(const Node& hitter, Vec3 receiver) {
   return Dot(hitter.Forward().Normalized(), toReceiver.Normalized());
 }
 
-float SpinnerDrive::PushStrength(float strong, float facing, float backThreshold, int receiverKills, int score,
-                                 float stepPerKill) {
+float SpinnerDrive::PushStrength(float strong, float facing, float backThreshold, int receiverKills,
+                                 int score, float stepPerKill) {
   float push = facing < backThreshold ? 0.0f : strong;
   if (push > 0 && receiverKills >= kScaledFromKills) push *= 1.0f + static_cast<float>(score) * stepPerKill;
   return push;

@@ -32,7 +32,8 @@ void SpinnerInside::Update() {
   node.SetLocalRotation(node.LocalRotation() * Quat::AngleAxis(degrees, Vec3::Forward()));
 }
 
-void SpinnerInside::SetColors(const Palette& colors, TrailRenderer* trail, const std::vector<ParticleSystem*>& trails) {
+void SpinnerInside::SetColors(const Palette& colors, TrailRenderer* trail,
+                              const std::vector<ParticleSystem*>& trails) {
   MeshRenderer* renderer = rend.Get();
   if (!renderer) {
     Log::Warnf("SpinnerInside on '{}': no renderer to paint", GetNode().Name());
@@ -41,15 +42,16 @@ void SpinnerInside::SetColors(const Palette& colors, TrailRenderer* trail, const
   const size_t slots = renderer->materials.size();
   for (size_t i = 0; i < slots; ++i) {
     if (i >= colors.size() || i >= materialIndex.size()) {
-      Log::Warnf("SpinnerInside on '{}': colour set of {} and {} material indices for {} materials; the rest "
-                 "keep their colours",
-                 GetNode().Name(), colors.size(), materialIndex.size(), slots);
+      Log::Warnf(
+          "SpinnerInside on '{}': colour set of {} and {} material indices for {} materials; the rest "
+          "keep their colours",
+          GetNode().Name(), colors.size(), materialIndex.size(), slots);
       break;
     }
     const int slot = materialIndex[i];
     if (slot < 0 || static_cast<size_t>(slot) >= slots) {
-      Log::Warnf("SpinnerInside on '{}': material index {} is not one of its {} materials", GetNode().Name(), slot,
-                 slots);
+      Log::Warnf("SpinnerInside on '{}': material index {} is not one of its {} materials", GetNode().Name(),
+                 slot, slots);
       continue;
     }
     if (auto parsed = Color::ParseHtml("#" + colors[i])) {
@@ -71,7 +73,8 @@ void SpinnerInside::SetColors(const Palette& colors, TrailRenderer* trail, const
 
 Color SpinnerInside::GetPrimaryColor() const {
   MeshRenderer* renderer = rend.Get();
-  if (!renderer || primaryMaterialIndex < 0 || static_cast<size_t>(primaryMaterialIndex) >= renderer->materials.size()) {
+  if (!renderer || primaryMaterialIndex < 0 ||
+      static_cast<size_t>(primaryMaterialIndex) >= renderer->materials.size()) {
     Log::Warnf("SpinnerInside on '{}': no material {} for the main colour; white instead", GetNode().Name(),
                primaryMaterialIndex);
     return Color::White();
@@ -87,8 +90,9 @@ void SpinnerInside::StopRotation() {
     return;
   }
   Handle<SpinnerInside> self(this);
-  rotTween = tweens->To<float>([self] { return self->rotSpeed; }, [self](const float& v) { self->rotSpeed = v; },
-                               0.0f, kStopDuration)
+  rotTween = tweens
+                 ->To<float>([self] { return self->rotSpeed; },
+                             [self](const float& v) { self->rotSpeed = v; }, 0.0f, kStopDuration)
                  .SetTarget(this)
                  .SetLink([self] { return static_cast<bool>(self); });
 }

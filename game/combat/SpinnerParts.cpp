@@ -105,7 +105,8 @@ void SpinnerParts::HideBody() {
 
 void SpinnerParts::Splash(Node& root, const Prefab& splashEffect) {
   Vec3 at = root.Position();
-  Node* splash = Spawn(root.GetWorld(), splashEffect, {at.x, kSplashHeight, at.z}, Quat::Euler({-90, 0, -180}));
+  Node* splash =
+      Spawn(root.GetWorld(), splashEffect, {at.x, kSplashHeight, at.z}, Quat::Euler({-90, 0, -180}));
   if (splash) splash->SetLocalScale(root.LocalScale());
 }
 

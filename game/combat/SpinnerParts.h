@@ -67,7 +67,8 @@ class SpinnerParts {
 
   /// Builds `prefab` at a world pose (under `parent` when given); nullptr for a template without
   /// a builder.
-  static Node* Spawn(World& world, const Prefab& prefab, Vec3 position, Quat rotation, Node* parent = nullptr);
+  static Node* Spawn(World& world, const Prefab& prefab, Vec3 position, Quat rotation,
+                     Node* parent = nullptr);
 
  private:
   ParticleSystem* Particles(const Handle<Node>& node) const;

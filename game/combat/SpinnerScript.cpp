@@ -59,12 +59,14 @@ void SpinnerScript::HazardBounce(const Collision& collision) {
   PlayImpactSound();
   EndImpactWindow();
   ImpactBurst(collision);
-  if (Rigidbody* body = rb.Get()) SpinnerDrive::Push(*body, GetNode().Forward(), -SpinnerDrive::kHazardBounce);
+  if (Rigidbody* body = rb.Get())
+    SpinnerDrive::Push(*body, GetNode().Forward(), -SpinnerDrive::kHazardBounce);
 }
 
 void SpinnerScript::ScheduleFallSteps() {
   StopFallSteps();
-  splashRoutine_ = StartRoutine(Delay(kSplashDelay, [this] { SpinnerParts::Splash(GetNode(), splashEffect); }));
+  splashRoutine_ =
+      StartRoutine(Delay(kSplashDelay, [this] { SpinnerParts::Splash(GetNode(), splashEffect); }));
   freezeRoutine_ = StartRoutine(Delay(kFreezeDelay, [this] { FreezeAfterFall(); }));
 }
 

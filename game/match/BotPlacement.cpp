@@ -37,8 +37,8 @@ float LeastGap(const std::vector<Vec3>& points) {
 std::vector<Vec3> PlaceBots(const std::vector<Vec3>& spawnPoints, const std::vector<Vec3>& spares, int bots) {
   if (spawnPoints.empty() || bots <= 0) return {};
   size_t wanted = 1 + static_cast<size_t>(bots);  // the player's point, then the bots'
-  std::vector<Vec3> placed(spawnPoints.begin(), spawnPoints.begin() + static_cast<std::ptrdiff_t>(
-                                                                           std::min(wanted, spawnPoints.size())));
+  std::vector<Vec3> placed(spawnPoints.begin(), spawnPoints.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                          wanted, spawnPoints.size())));
   float leastGap = LeastGap(spawnPoints) * kSpareGapShare;
   std::vector<Vec3> pool = spares;
   while (placed.size() < wanted && !pool.empty()) {

@@ -7,7 +7,7 @@
 
 namespace sf::ExecutionOrder {
 
-inline constexpr int Services = -300;     // remote configuration, ads, coin offers
+inline constexpr int Services = -300;  // remote configuration, ads, coin offers
 inline constexpr int GameManager = -200;
 inline constexpr int Console = -150;
 inline constexpr int Spawner = -100;

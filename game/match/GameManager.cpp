@@ -11,8 +11,8 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/match/ExecutionOrder.h"
 #include "game/match/K.h"
-#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SavedNumbers.h"
 #include "game/match/Sound.h"
 #include "game/match/StringList.h"
 
@@ -86,7 +86,9 @@ std::vector<std::string>* GameManager::GetWins() {
   return gm ? &gm->wins : nullptr;
 }
 
-Routine GameManager::Delay(float delay, std::function<void()> action) { return sf::Delay(delay, std::move(action)); }
+Routine GameManager::Delay(float delay, std::function<void()> action) {
+  return sf::Delay(delay, std::move(action));
+}
 Routine GameManager::DelayRealtime(float delay, std::function<void()> action) {
   return sf::DelayRealtime(delay, std::move(action));
 }

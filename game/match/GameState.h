@@ -10,12 +10,18 @@ enum class GameState { Idle = 0, Tutorial = 1, Start = 2, Over = 3, Won = 4, Pau
 
 constexpr std::string_view GameStateName(GameState s) {
   switch (s) {
-    case GameState::Idle: return "Idle";
-    case GameState::Tutorial: return "Tutorial";
-    case GameState::Start: return "Start";
-    case GameState::Over: return "Over";
-    case GameState::Won: return "Won";
-    case GameState::Pause: return "Pause";
+    case GameState::Idle:
+      return "Idle";
+    case GameState::Tutorial:
+      return "Tutorial";
+    case GameState::Start:
+      return "Start";
+    case GameState::Over:
+      return "Over";
+    case GameState::Won:
+      return "Won";
+    case GameState::Pause:
+      return "Pause";
   }
   return "Unknown";
 }

@@ -111,7 +111,8 @@ struct K {
     static constexpr const char* initCamAngle = "initCamAngle";
   };
 
-  /// With a video available, the game-over screen offers the level skip when "LoseStreak" is a multiple of this.
+  /// With a video available, the game-over screen offers the level skip when "LoseStreak" is a multiple of
+  /// this.
   static constexpr int SKIP_LEVEL_LOSE_STREAK = 2;
 
   /// Current UTC time in whole seconds since 1970-01-01 00:00:00 UTC (fraction cut off).

@@ -29,9 +29,9 @@ using EventParams = std::vector<std::pair<std::string, std::string>>;
 class MatchScreens {
  public:
   virtual ~MatchScreens() = default;
-  virtual void ShowRank() = 0;              ///< compute and show the player's rank
-  virtual void ShowKills(int count) = 0;    ///< show the running kill count
-  virtual void ShowResumeTimer() = 0;       ///< the countdown shown after focus returns
+  virtual void ShowRank() = 0;            ///< compute and show the player's rank
+  virtual void ShowKills(int count) = 0;  ///< show the running kill count
+  virtual void ShowResumeTimer() = 0;     ///< the countdown shown after focus returns
   virtual void MarkReviveUsed() = 0;
   virtual void ShowKilledBy(const std::string& killerName) = 0;  ///< who knocked the player out
 };
@@ -109,8 +109,8 @@ class ShopDialogs {
  public:
   virtual ~ShopDialogs() = default;
   /// A question with a confirm and a cancel button; `onConfirm` runs when it is confirmed.
-  virtual void AskToConfirm(const std::string& text, const std::string& confirmText, const std::string& cancelText,
-                            std::function<void()> onConfirm) = 0;
+  virtual void AskToConfirm(const std::string& text, const std::string& confirmText,
+                            const std::string& cancelText, std::function<void()> onConfirm) = 0;
   virtual void OfferCoins() = 0;  ///< the coin offers
 };
 
@@ -129,9 +129,9 @@ class MatchCamera {
  public:
   virtual ~MatchCamera() = default;
   virtual void FollowPlayer(Node& player) = 0;
-  virtual void ShakeLong() = 0;  ///< a hazard armed
-  virtual void ShakeHard() = 0;  ///< a blast
-  virtual void Shake() = 0;      ///< a heavy impact
+  virtual void ShakeLong() = 0;         ///< a hazard armed
+  virtual void ShakeHard() = 0;         ///< a blast
+  virtual void Shake() = 0;             ///< a heavy impact
   virtual void ZoomOut(int value) = 0;  ///< the player grew after a kill worth `value`
 };
 

@@ -33,7 +33,8 @@ SpinnerPalettes SpinnerPalettes::Parse(std::string_view json) {
         if (ok) {
           palettes.push_back(std::move(p));
         } else {
-          Log::Warnf("Spinner palettes: skin {} has a palette that is not a list of colours", out.bySkin_.size());
+          Log::Warnf("Spinner palettes: skin {} has a palette that is not a list of colours",
+                     out.bySkin_.size());
         }
       }
     }
@@ -43,7 +44,8 @@ SpinnerPalettes SpinnerPalettes::Parse(std::string_view json) {
 }
 
 size_t SpinnerPalettes::PaletteCount(int skin) const {
-  return skin >= 0 && static_cast<size_t>(skin) < bySkin_.size() ? bySkin_[static_cast<size_t>(skin)].size() : 0;
+  return skin >= 0 && static_cast<size_t>(skin) < bySkin_.size() ? bySkin_[static_cast<size_t>(skin)].size()
+                                                                 : 0;
 }
 
 bool SpinnerPalettes::SameColors(const Palette& a, const Palette& b) {
@@ -77,7 +79,8 @@ std::optional<Palette> SpinnerPalettes::Take(int skin, Random& random, const Pal
 std::optional<Palette> SpinnerPalettes::Pick(int skin, Random& random, const Palette* unlike) const {
   const std::vector<size_t> candidates = Candidates(skin, unlike);
   if (candidates.empty()) return std::nullopt;
-  return bySkin_[static_cast<size_t>(skin)][candidates[static_cast<size_t>(random.Below(static_cast<int>(candidates.size())))]];
+  return bySkin_[static_cast<size_t>(skin)]
+                [candidates[static_cast<size_t>(random.Below(static_cast<int>(candidates.size())))]];
 }
 
 }  // namespace sf

@@ -24,7 +24,8 @@ void Wallet::Add(int coins) {
   int64_t sum = static_cast<int64_t>(coins_) + coins;
   int64_t capped = std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max());
   if (capped != sum) Log::Warnf("A credit of {} coins to {} leaves the wallet at {}", coins, coins_, capped);
-  if (auto* screens = world_ ? world_->Find<SpawnerScreens>() : nullptr) screens->CountUpWallet(coins_, coins);
+  if (auto* screens = world_ ? world_->Find<SpawnerScreens>() : nullptr)
+    screens->CountUpWallet(coins_, coins);
   coins_ = static_cast<int>(capped);
   Save();
 }

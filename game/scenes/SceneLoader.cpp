@@ -9,10 +9,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "game/scenes/SlideTransition.h"
 #include "game/scenes/TransitionAnimation.h"
 #include "game/scenes/TransitionPanels.h"
-#include "game/scenes/TransitionPanels.h"
-#include "game/scenes/SlideTransition.h"
 #include "game/scenes/TransitionSettingsReader.h"
 #include "game/scenes/TransitionStage.h"
 

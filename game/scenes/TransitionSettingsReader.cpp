@@ -115,19 +115,33 @@ bool Store(const std::optional<T>& value, Settings& s) {
   return value.has_value();
 }
 template <auto Field>
-bool Seconds(const Json& v, Settings& s) { return Store<Field>(ReadNumber(v, kLongestSeconds), s); }
+bool Seconds(const Json& v, Settings& s) {
+  return Store<Field>(ReadNumber(v, kLongestSeconds), s);
+}
 template <auto Field>
-bool Diameter(const Json& v, Settings& s) { return Store<Field>(ReadNumber(v, kLargestCircle), s); }
+bool Diameter(const Json& v, Settings& s) {
+  return Store<Field>(ReadNumber(v, kLargestCircle), s);
+}
 template <auto Field>
-bool Animation(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kAnimationTypes), s); }
+bool Animation(const Json& v, Settings& s) {
+  return Store<Field>(ReadNamed(v, kAnimationTypes), s);
+}
 template <auto Field>
-bool Slide(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kSlideTypes), s); }
+bool Slide(const Json& v, Settings& s) {
+  return Store<Field>(ReadNamed(v, kSlideTypes), s);
+}
 template <auto Field>
-bool Direction(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kSlideDirections), s); }
+bool Direction(const Json& v, Settings& s) {
+  return Store<Field>(ReadNamed(v, kSlideDirections), s);
+}
 template <auto Field>
-bool Circle(const Json& v, Settings& s) { return Store<Field>(ReadNamed(v, kCircleSlides), s); }
+bool Circle(const Json& v, Settings& s) {
+  return Store<Field>(ReadNamed(v, kCircleSlides), s);
+}
 template <auto Field>
-bool Easing(const Json& v, Settings& s) { return Store<Field>(ReadEase(v), s); }
+bool Easing(const Json& v, Settings& s) {
+  return Store<Field>(ReadEase(v), s);
+}
 template <auto Field>
 bool Colour(const Json& v, Settings& s) {
   auto c = ReadColor(v);
@@ -237,7 +251,8 @@ int ApplyDeveloperTransition(TransitionSettings& settings) {
   }
   if (text.empty()) return 0;
   size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && text[first] == '{') return ApplyTransitionText(text, settings, origin);
+  if (first != std::string_view::npos && text[first] == '{')
+    return ApplyTransitionText(text, settings, origin);
   // Opening the file the developer named is the point of the setting.
   std::string path(text);
   std::string source = std::string(origin) + " file " + path;

@@ -61,9 +61,10 @@ void CoinOffers::ReadRemote() {
 void CoinOffers::ApplyTable(std::vector<int> packs, std::vector<int> prices, std::vector<int> timers) {
   size_t length = std::min({packs.size(), prices.size(), timers.size()});
   if (packs.size() != length || prices.size() != length || timers.size() != length) {
-    Log::Warnf("CoinOffers: the remote pack lists differ in length ({} amounts, {} prices, {} timers); "
-               "showing the first {} packs",
-               packs.size(), prices.size(), timers.size(), length);
+    Log::Warnf(
+        "CoinOffers: the remote pack lists differ in length ({} amounts, {} prices, {} timers); "
+        "showing the first {} packs",
+        packs.size(), prices.size(), timers.size(), length);
   }
   coinPacks.clear();
   coinPrice.clear();
@@ -71,8 +72,8 @@ void CoinOffers::ApplyTable(std::vector<int> packs, std::vector<int> prices, std
   std::set<int> seen;
   for (size_t i = 0; i < length; ++i) {
     if (!seen.insert(packs[i]).second) {
-      Log::Warnf("CoinOffers: the pack of {} coins is listed again at position {}; keeping the first", packs[i],
-                 i + 1);
+      Log::Warnf("CoinOffers: the pack of {} coins is listed again at position {}; keeping the first",
+                 packs[i], i + 1);
       continue;
     }
     int price = prices[i];
@@ -82,7 +83,8 @@ void CoinOffers::ApplyTable(std::vector<int> packs, std::vector<int> prices, std
     }
     int timer = timers[i];
     if (timer < 0) {
-      Log::Warnf("CoinOffers: the pack of {} coins has a cooldown of {} minutes; it has none", packs[i], timer);
+      Log::Warnf("CoinOffers: the pack of {} coins has a cooldown of {} minutes; it has none", packs[i],
+                 timer);
       timer = 0;
     }
     coinPacks.push_back(packs[i]);

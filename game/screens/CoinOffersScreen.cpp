@@ -57,9 +57,8 @@ void CoinOffersScreen::Start() {
   }
   FitBox(*box);
   if (Node* close = box->Find("Close")) {
-    if (auto* button = close->GetBehaviour<Button>()) button->onClick.Add(ListenerKey::Tagged(this, 0), [] {
-        Popup::HidePopups();
-      });
+    if (auto* button = close->GetBehaviour<Button>())
+      button->onClick.Add(ListenerKey::Tagged(this, 0), [] { Popup::HidePopups(); });
   }
   if (CoinOffers::coinPacks.size() > RowCount()) {
     Log::Warnf("CoinOffersScreen: {} packs on offer but room for {} rows; the rest wait for a later opening",
@@ -77,11 +76,13 @@ void CoinOffersScreen::Start() {
     Show(i, row, true);
   }
   if (auto* videos = GetWorld().Find<VideoReadiness>())
-    videos->AddReadyListener(ListenerKey::Tagged(this, kReadinessTag), [this](bool ready) { FollowVideoReadiness(ready); });
+    videos->AddReadyListener(ListenerKey::Tagged(this, kReadinessTag),
+                             [this](bool ready) { FollowVideoReadiness(ready); });
 }
 
 void CoinOffersScreen::OnDestroy() {
-  if (auto* videos = GetWorld().Find<VideoReadiness>()) videos->RemoveReadyListener(ListenerKey::Tagged(this, kReadinessTag));
+  if (auto* videos = GetWorld().Find<VideoReadiness>())
+    videos->RemoveReadyListener(ListenerKey::Tagged(this, kReadinessTag));
 }
 
 void CoinOffersScreen::FollowVideoReadiness(bool ready) {

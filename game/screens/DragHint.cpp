@@ -26,7 +26,8 @@ bool SavedLearnt(const SettingsStore& prefs) {
   if (!raw) return K::Prefs::DragLearnt.fallback == 1;
   const int* value = std::get_if<int>(&*raw);
   if (!value || (*value != 0 && *value != 1)) {
-    Log::Warnf("Saved '{}' is neither 0 nor 1; the drag hint takes it as not learnt yet", K::Prefs::DragLearnt.key);
+    Log::Warnf("Saved '{}' is neither 0 nor 1; the drag hint takes it as not learnt yet",
+               K::Prefs::DragLearnt.key);
     return false;
   }
   return *value == 1;
@@ -51,7 +52,8 @@ void DragHint::Start() {
 
 void DragHint::OnDestroy() {
   if (!listening_) return;
-  if (auto* drags = GetWorld().Find<SteeringDrags>()) drags->RemoveDragListener(ListenerKey::Of(this, &DragHint::FingerMoved));
+  if (auto* drags = GetWorld().Find<SteeringDrags>())
+    drags->RemoveDragListener(ListenerKey::Of(this, &DragHint::FingerMoved));
 }
 
 void DragHint::FingerMoved() {

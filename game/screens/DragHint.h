@@ -28,8 +28,8 @@ class DragHint final : public Behaviour {
   static constexpr float kFadeSeconds = 0.2f;
 
   // Set by the scene.
-  Handle<CanvasGroup> hint;       ///< the hint's group: the finger, its track and the text
-  Handle<RectTransform> finger;   ///< sweeps about its place
+  Handle<CanvasGroup> hint;      ///< the hint's group: the finger, its track and the text
+  Handle<RectTransform> finger;  ///< sweeps about its place
 
   void Start() override;
   void Update() override;

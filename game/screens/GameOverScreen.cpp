@@ -48,9 +48,15 @@ void GameOverScreen::Show() {
   facts.addCoins = ui_.addCoins;
   bool narrow = ScreenShape::IsNarrow(world);
   switch (ChooseGameOverOffer(facts)) {
-    case GameOverOffer::SkipLevel: OfferSkip(narrow); break;
-    case GameOverOffer::None: ShowRetryOnly(); break;
-    case GameOverOffer::Revive: OfferRevive(narrow); break;
+    case GameOverOffer::SkipLevel:
+      OfferSkip(narrow);
+      break;
+    case GameOverOffer::None:
+      ShowRetryOnly();
+      break;
+    case GameOverOffer::Revive:
+      OfferRevive(narrow);
+      break;
   }
   SetShown(ui_.killedByText, true);
   SlideIn(Pick(narrow, kPanelNarrowY, kPanelWideY));
@@ -136,7 +142,8 @@ void GameOverScreen::SlideIn(float y) {
 void GameOverScreen::SendPanelAway() {
   RectTransform* panel = ui_.goRewardRect.Get();
   TweenManager* tweens = ui_.Tweens();
-  if (panel && tweens) AnchorPosTo(*tweens, *panel, {panel->anchoredPosition.x, kPanelAwayY}, UIManager::animDur);
+  if (panel && tweens)
+    AnchorPosTo(*tweens, *panel, {panel->anchoredPosition.x, kPanelAwayY}, UIManager::animDur);
 }
 
 }  // namespace sf

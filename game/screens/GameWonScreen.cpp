@@ -49,7 +49,8 @@ void GameWonScreen::Show() {
   }
   RectTransform* retry = ui_.retryRect.Get();
   if (ui_.addCoins > 0 && ui_.IsVideoReady()) {
-    if (UiText* amount = ui_.earnRewardText.Get()) amount->text = "<sprite=0> " + std::to_string(2 * ui_.addCoins);
+    if (UiText* amount = ui_.earnRewardText.Get())
+      amount->text = "<sprite=0> " + std::to_string(2 * ui_.addCoins);
     SetShown(ui_.earnRewardRect, true);
     PlaceAt(ui_.earnRewardRect.Get(), kTripleAt);
     SetShown(retry, false);
@@ -88,9 +89,12 @@ Routine GameWonScreen::LightStars() {
       auto* rect = slot->GetNode().GetBehaviour<RectTransform>();
       if (TweenManager* tweens = ui_.Tweens(); rect && tweens) {
         Handle<RectTransform> grown(rect);
-        ScaleTo(*tweens, *rect, kStarPopScale, kStarPopHalf).SetEase(Ease::OutExpo).OnComplete([grown, tweens] {
-          if (RectTransform* r = grown.Get()) ScaleTo(*tweens, *r, 1.0f, kStarPopHalf).SetEase(Ease::InExpo);
-        });
+        ScaleTo(*tweens, *rect, kStarPopScale, kStarPopHalf)
+            .SetEase(Ease::OutExpo)
+            .OnComplete([grown, tweens] {
+              if (RectTransform* r = grown.Get())
+                ScaleTo(*tweens, *r, 1.0f, kStarPopHalf).SetEase(Ease::InExpo);
+            });
       }
     }
     co_await WaitSeconds{kStarInterval};

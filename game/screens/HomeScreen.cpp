@@ -11,8 +11,8 @@
 #include "game/combat/Blinker.h"
 #include "game/combat/PlayersSpawner.h"
 #include "game/match/K.h"
-#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SavedNumbers.h"
 #include "game/screens/ScreenElements.h"
 #include "game/screens/UIManager.h"
 
@@ -32,7 +32,8 @@ void HomeScreen::ShowNameAndLevel() {
   // The field filters what it is given (printable characters up to its limit),
   // so a damaged saved name shows cut down, with a warning, and stays saved as it was.
   if (InputField* field = ui_.nameText.Get()) field->SetTextWithoutNotify(ReadSaved(prefs, K::Prefs::Name));
-  if (UiText* level = ui_.levelText.Get()) level->text = "LEVEL " + std::to_string(PlayersSpawner::GetMissionId());
+  if (UiText* level = ui_.levelText.Get())
+    level->text = "LEVEL " + std::to_string(PlayersSpawner::GetMissionId());
 }
 
 void HomeScreen::ApplyIdleLayout() {

@@ -10,9 +10,9 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
 #include "game/match/K.h"
-#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PlayerNameMarkup.h"
+#include "game/match/SavedNumbers.h"
 
 namespace sf {
 

@@ -32,15 +32,17 @@ void PauseCountdown::Step(int digit) {
   if (UiText* text = ui_.timerText.Get()) text->text = std::to_string(digit);
   TweenManager* tweens = ui_.Tweens();
   if (!rect || !tweens) return;
-  ui_.timerTween = ScaleTo(*tweens, *rect, 1.0f, kStepSeconds).SetUpdate(true).OnComplete([this, digit, alive = Handle<UIManager>(&ui_)] {
-    if (!alive) return;
-    if (digit > 0) {
-      Step(digit - 1);
-      return;
-    }
-    SetShown(ui_.timerRect, false);
-    if (TweenManager* manager = ui_.Tweens()) manager->SetDefaultIgnoreTimeScale(false);
-  });
+  ui_.timerTween = ScaleTo(*tweens, *rect, 1.0f, kStepSeconds)
+                       .SetUpdate(true)
+                       .OnComplete([this, digit, alive = Handle<UIManager>(&ui_)] {
+                         if (!alive) return;
+                         if (digit > 0) {
+                           Step(digit - 1);
+                           return;
+                         }
+                         SetShown(ui_.timerRect, false);
+                         if (TweenManager* manager = ui_.Tweens()) manager->SetDefaultIgnoreTimeScale(false);
+                       });
 }
 
 }  // namespace sf

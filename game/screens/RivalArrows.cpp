@@ -27,7 +27,8 @@ ViewportPoint SeenFrom(const Camera& camera, Vec3 world, float aspect) {
   Vec3 forward = eye.Forward().Normalized();
   Vec3 offset = world - eye.Position();
   float depth = Dot(offset, forward);
-  Vec3 mirrored = eye.Position() + offset - forward * (2 * depth) + forward * std::max(camera.nearClip, 0.001f);
+  Vec3 mirrored =
+      eye.Position() + offset - forward * (2 * depth) + forward * std::max(camera.nearClip, 0.001f);
   return WorldToViewport(camera, mirrored, aspect);
 }
 }  // namespace
@@ -76,7 +77,8 @@ const Camera* RivalArrows::MainCamera() {
   return camera_.Get();
 }
 
-void RivalArrows::Refresh(Pointer& pointer, const Camera* camera, float aspect, Vec2 canvasSize, float fadeStep) {
+void RivalArrows::Refresh(Pointer& pointer, const Camera* camera, float aspect, Vec2 canvasSize,
+                          float fadeStep) {
   UiImage* arrow = pointer.arrow.Get();
   if (!arrow) return;
   EnemyScript* bot = pointer.bot.Get();

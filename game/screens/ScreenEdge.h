@@ -15,8 +15,8 @@ struct EdgeInsets {
 };
 
 struct EdgeSpot {
-  Vec2 position;       ///< from the centre of the canvas
-  float degrees = 0;   ///< counter-clockwise from pointing right
+  Vec2 position;      ///< from the centre of the canvas
+  float degrees = 0;  ///< counter-clockwise from pointing right
 };
 
 /// The spot on the inset border of a canvas of `canvasSize` on the line from its centre along

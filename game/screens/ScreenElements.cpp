@@ -34,7 +34,8 @@ void MoveUnderKeepingPlace(RectTransform& rect, Node& parent) {
   rect.GetNode().SetParent(&parent, false);
   rect.anchoredPosition = {0, 0};
   Vec2 origin = rect.Frame().toScreen.Apply({0, 0});
-  if (auto inverse = FrameOf(parent).toScreen.Inverse()) rect.anchoredPosition = inverse->ApplyVector(before - origin);
+  if (auto inverse = FrameOf(parent).toScreen.Inverse())
+    rect.anchoredPosition = inverse->ApplyVector(before - origin);
 }
 
 void StartPulse(Blinker* blinker) {

@@ -104,7 +104,8 @@ void SpinForWin::OnEnable() {
 
 void SpinForWin::PopulatPrizes() {
   std::vector<Prize> prizes = DrawPrizes(GetWorld().GetRandom(), tempPrizeList);
-  for (size_t i = 0; i < segmentPrizes.size() && i < prizes.size(); ++i) ShowPrize(static_cast<int>(i), prizes[i]);
+  for (size_t i = 0; i < segmentPrizes.size() && i < prizes.size(); ++i)
+    ShowPrize(static_cast<int>(i), prizes[i]);
 }
 
 void SpinForWin::ShowPrize(int segment, const Prize& prize) {
@@ -156,17 +157,19 @@ void SpinForWin::Rotate() {
   };
   TweenManager* tweens = Tweens();
   if (tweens) {
-    tweens->To<float>([self] { return self ? self->diskAngle_ : 0.0f; },
-                      [self](const float& angle) {
-                        if (self) self->SetDiskAngle(angle);
-                      },
-                      end, spinDur)
+    tweens
+        ->To<float>([self] { return self ? self->diskAngle_ : 0.0f; },
+                    [self](const float& angle) {
+                      if (self) self->SetDiskAngle(angle);
+                    },
+                    end, spinDur)
         .SetEase(Ease::Linear)
         .SetTarget(&GetNode())
         .SetLink([self] { return static_cast<bool>(self); })
         .OnComplete(stepDone);
   }
-  spinDur = std::min(spinDur + kSlowDownPerFrameSecond * GetWorld().GetClock().DeltaTime(), kSlowestStepSeconds);
+  spinDur =
+      std::min(spinDur + kSlowDownPerFrameSecond * GetWorld().GetClock().DeltaTime(), kSlowestStepSeconds);
   if (!tweens) {
     SetDiskAngle(end);
     stepDone();
@@ -184,7 +187,8 @@ void SpinForWin::EndSpin() {
     // The prize panel comes up with the x3 offer; the spinner prize has none and keeps it down.
     MoveY(collectPanelRect.Get(), kPanelShownY, kShowSeconds);
     rewardPrize = CoinAmountText(wonPrize->coins);
-    if (wonPrizeText) wonPrizeText->text = "Win <sprite=0> " + std::to_string(3 * wonPrize->coins) + kCoinsSuffix;
+    if (wonPrizeText)
+      wonPrizeText->text = "Win <sprite=0> " + std::to_string(3 * wonPrize->coins) + kCoinsSuffix;
   } else {
     rewardPrize.clear();
   }
@@ -234,7 +238,8 @@ void SpinForWin::AnimSpinner() {
   if (picture) {
     PlayersSpawner* spawner = PlayersSpawner::Instance();
     auto* image = picture->GetNode().GetBehaviour<UiImage>();
-    if (spawner && image && spinnerPicture) image->sprite = spinnerPicture(spawner->collection.spawnedSpinner);
+    if (spawner && image && spinnerPicture)
+      image->sprite = spinnerPicture(spawner->collection.spawnedSpinner);
     picture->GetNode().SetActive(true);
     picture->SetScale(0);
   }

@@ -67,7 +67,7 @@ class SpinForWin final : public Behaviour {
   std::function<std::shared_ptr<const Image>(int skin)> spinnerPicture;
 
   /// Disk angles at rest, one per segment: label i is under the pointer at angle i.
-  static constexpr std::array<float, kSegments> finalAngles{22.5f, 67.5f, 112.5f, 157.5f,
+  static constexpr std::array<float, kSegments> finalAngles{22.5f,  67.5f,  112.5f, 157.5f,
                                                             202.5f, 247.5f, 292.5f, 337.5f};
   static const std::array<Prize, 11> prizesList;
 

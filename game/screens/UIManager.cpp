@@ -38,12 +38,14 @@ void UIManager::Start() {
   World& world = GetWorld();
   home_.FollowVideoReadiness(IsVideoReady());
   if (auto* videos = world.Find<VideoReadiness>()) {
-    videos->AddReadyListener(ListenerKey::Of(this, &UIManager::OnRVLoaded), [this](bool ready) { OnRVLoaded(ready); });
+    videos->AddReadyListener(ListenerKey::Of(this, &UIManager::OnRVLoaded),
+                             [this](bool ready) { OnRVLoaded(ready); });
     listeningForVideos_ = true;
   }
   if (auto* services = world.Find<GameServices>()) {
     // Nothing in the game depends on the sign-in: the result only reaches the log.
-    services->SignIn([](bool ok) { Log::Debugf("Game services sign-in: {}", ok ? "signed in" : "not signed in"); });
+    services->SignIn(
+        [](bool ok) { Log::Debugf("Game services sign-in: {}", ok ? "signed in" : "not signed in"); });
   }
 }
 
@@ -51,7 +53,8 @@ void UIManager::OnDestroy() {
   World& world = GetWorld();
   GameManager::RemoveOnGameStateListener(this, &UIManager::OnGameStateChanged);
   if (listeningForVideos_)
-    if (auto* videos = world.Find<VideoReadiness>()) videos->RemoveReadyListener(ListenerKey::Of(this, &UIManager::OnRVLoaded));
+    if (auto* videos = world.Find<VideoReadiness>())
+      videos->RemoveReadyListener(ListenerKey::Of(this, &UIManager::OnRVLoaded));
   world.Withdraw<MatchScreens>(*this);
   world.Withdraw<SpawnerScreens>(*this);
   if (instance.Get() == this) instance.Reset();
@@ -59,15 +62,23 @@ void UIManager::OnDestroy() {
 
 void UIManager::OnGameStateChanged(GameState state) {
   switch (state) {
-    case GameState::Idle: home_.ApplyIdleLayout(); break;
-    case GameState::Tutorial: StopArrowBlinker(); break;
+    case GameState::Idle:
+      home_.ApplyIdleLayout();
+      break;
+    case GameState::Tutorial:
+      StopArrowBlinker();
+      break;
     case GameState::Start:
     case GameState::Pause:
       QuietKillFeed(false);  // back from a revive: falls show again
       hud_.ApplyMatchLayout();
       break;
-    case GameState::Over: gameOver_.Begin(); break;
-    case GameState::Won: gameWon_.Begin(); break;
+    case GameState::Over:
+      gameOver_.Begin();
+      break;
+    case GameState::Won:
+      gameWon_.Begin();
+      break;
   }
 }
 
@@ -84,7 +95,9 @@ bool UIManager::IsVideoReady() const {
   return videos && videos->IsVideoReady();
 }
 
-void UIManager::After(float seconds, std::function<void()> action) { StartRoutine(Delay(seconds, std::move(action))); }
+void UIManager::After(float seconds, std::function<void()> action) {
+  StartRoutine(Delay(seconds, std::move(action)));
+}
 
 void UIManager::ShowRewardLines() {
   std::string line = "REWARD: <sprite=0> " + std::to_string(addCoins);

@@ -167,7 +167,9 @@ class UIManager final : public Behaviour, public MatchScreens, public SpawnerScr
   void HideSkinArrows() override { HideArrows(); }
   void StartSkinArrowHint() override { StartArrowBlinker(); }
   void StopSkinArrowHint() override { StopArrowBlinker(); }
-  void ShowSkinPrice(int price, int coins, bool blinkCoins) override { ShowSpinnerPurchaseButtons(price, coins, blinkCoins); }
+  void ShowSkinPrice(int price, int coins, bool blinkCoins) override {
+    ShowSpinnerPurchaseButtons(price, coins, blinkCoins);
+  }
   void HideSkinPrice() override { HideSpinnerPurchaseButtons(); }
   void ShowWallet(int coins) override { SetCoins(coins); }
   void CountUpWallet(int previousCoins, int coins) override { AddCoins(previousCoins, coins); }

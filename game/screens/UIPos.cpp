@@ -20,19 +20,31 @@ void UIPos::OnDestroy() { GameManager::RemoveOnGameStateListener(this, &UIPos::O
 void UIPos::OnGameStateChanged(GameState state) {
   const Vec3* place = nullptr;
   switch (state) {
-    case GameState::Idle: place = &idle; break;
-    case GameState::Tutorial: place = &tutorial; break;
-    case GameState::Start: place = &start; break;
-    case GameState::Over: place = &lose; break;
-    case GameState::Won: place = &win; break;
-    case GameState::Pause: break;
+    case GameState::Idle:
+      place = &idle;
+      break;
+    case GameState::Tutorial:
+      place = &tutorial;
+      break;
+    case GameState::Start:
+      place = &start;
+      break;
+    case GameState::Over:
+      place = &lose;
+      break;
+    case GameState::Won:
+      place = &win;
+      break;
+    case GameState::Pause:
+      break;
   }
   RectTransform* rect = rectT.Get();
   if (place && rect) {
     if (auto* tweens = GetWorld().Find<TweenManager>())
       AnchorPosTo(*tweens, *rect, Vec2{place->x, place->y}, UIManager::animDur).SetUpdate(false);
   }
-  if (state == callback && action == ObjectAction::Destroy) GetWorld().Destroy(&GetNode(), UIManager::animDur);
+  if (state == callback && action == ObjectAction::Destroy)
+    GetWorld().Destroy(&GetNode(), UIManager::animDur);
 }
 
 }  // namespace sf

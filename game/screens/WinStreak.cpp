@@ -12,8 +12,8 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
 #include "game/match/K.h"
-#include "game/match/SavedNumbers.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/SavedNumbers.h"
 
 namespace sf {
 

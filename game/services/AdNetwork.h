@@ -24,10 +24,14 @@ struct AdEvent {
 /// The event's name as the debug log shows it.
 inline const char* AdEventName(AdEventType type) {
   switch (type) {
-    case AdEventType::Opened: return "opened";
-    case AdEventType::Closed: return "closed";
-    case AdEventType::RewardEarned: return "reward earned";
-    case AdEventType::Error: return "error";
+    case AdEventType::Opened:
+      return "opened";
+    case AdEventType::Closed:
+      return "closed";
+    case AdEventType::RewardEarned:
+      return "reward earned";
+    case AdEventType::Error:
+      return "error";
   }
   return "unknown";
 }

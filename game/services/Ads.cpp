@@ -32,7 +32,9 @@ void Ads::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
 }
 
-bool Ads::ShowRewardAd(std::function<void(bool)> onRewarded) { return Ads_SDK::ShowRewardAd(std::move(onRewarded)); }
+bool Ads::ShowRewardAd(std::function<void(bool)> onRewarded) {
+  return Ads_SDK::ShowRewardAd(std::move(onRewarded));
+}
 
 bool Ads::IsRewardAdLoaded() { return Ads_SDK::IsRewardAdLoaded(); }
 

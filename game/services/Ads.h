@@ -35,7 +35,9 @@ class Ads final : public Behaviour, public RewardedVideos, public VideoReadiness
   static void GDPR(bool status);
 
   // RewardedVideos, for the match spine
-  bool ShowVideo(std::function<void(bool rewarded)> onDone) override { return ShowRewardAd(std::move(onDone)); }
+  bool ShowVideo(std::function<void(bool rewarded)> onDone) override {
+    return ShowRewardAd(std::move(onDone));
+  }
   void SetConsent(bool status) override { GDPR(status); }
   // VideoReadiness, for the screens
   bool IsVideoReady() override { return IsRewardAdLoaded(); }

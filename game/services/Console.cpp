@@ -41,12 +41,13 @@ void Console::SetConsoleValues() {
   c.playerImpactAdd = static_cast<float>(FBAnalytics::GetNumber(R::playerImpactAdd));
   c.winDiffgamesCount = FBAnalytics::GetNumber(R::winDiffGamesCount);
   auto readWinDiff = [](const char* key) {
-    return ReadRemote<std::vector<WinDiffStep>>(key, FBAnalytics::GetString(key),
-                                                [key](std::string_view json) { return ParseWinDiff(json, key); });
+    return ReadRemote<std::vector<WinDiffStep>>(
+        key, FBAnalytics::GetString(key), [key](std::string_view json) { return ParseWinDiff(json, key); });
   };
   c.winDiffAddMaxSpeed = readWinDiff(R::winDiffMaxSpeed);
   c.winDiffAddStrong = readWinDiff(R::winDiffStrong);
-  SpinnerData data = ReadRemote<SpinnerData>(R::spinnerData, FBAnalytics::GetString(R::spinnerData), ParseSpinnerData);
+  SpinnerData data =
+      ReadRemote<SpinnerData>(R::spinnerData, FBAnalytics::GetString(R::spinnerData), ParseSpinnerData);
   c.power = data.power;
   c.maxSpeed = data.maxSpeed;
   c.strong = data.strong;

@@ -34,7 +34,8 @@ void FBAnalytics::Awake() {
 
   RemoteConfigService* service = Service();
   if (!service) {
-    Log::Error(std::string(kConfigPrefix) + "no remote configuration service; using defaults for this launch");
+    Log::Error(std::string(kConfigPrefix) +
+               "no remote configuration service; using defaults for this launch");
     return;
   }
   Handle<FBAnalytics> self(this);
@@ -44,7 +45,8 @@ void FBAnalytics::Awake() {
     if (status == DependencyStatus::Available) {
       fb->SetupRemoteConfig();
     } else {
-      Log::Error(std::string(kConfigPrefix) + "Could not resolve all dependencies: " + DependencyStatusName(status));
+      Log::Error(std::string(kConfigPrefix) +
+                 "Could not resolve all dependencies: " + DependencyStatusName(status));
     }
   });
 }
@@ -106,17 +108,20 @@ void FBAnalytics::FetchComplete(FetchOutcome outcome) {
       break;
     case LastFetchStatus::Success:
       service->Activate();
-      Log::Debug(fmt::format("Remote data loaded and ready (last fetch time {}).", FormatUtc(info.fetchTime)));
+      Log::Debug(
+          fmt::format("Remote data loaded and ready (last fetch time {}).", FormatUtc(info.fetchTime)));
       break;
   }
 }
 
 // --- getters -----------------------------------------------------------------
 
-const RemoteValue* FBAnalytics::DefaultOf(const std::string& key, RemoteValue::Kind kind, const char* getter) const {
+const RemoteValue* FBAnalytics::DefaultOf(const std::string& key, RemoteValue::Kind kind,
+                                          const char* getter) const {
   for (auto& [k, v] : defaults) {
     if (k != key) continue;
-    if (v.GetKind() != kind && !(kind == RemoteValue::Kind::Boolean && v.GetKind() == RemoteValue::Kind::Number)) {
+    if (v.GetKind() != kind &&
+        !(kind == RemoteValue::Kind::Boolean && v.GetKind() == RemoteValue::Kind::Number)) {
       Log::Errorf("{}{} is not a key for {}", kConfigPrefix, key, getter);
       return nullptr;
     }
@@ -135,7 +140,8 @@ int FBAnalytics::GetNumber(const std::string& key) {
   RemoteConfigService* service = fb->Service();
   if (fb->initialised && service) {
     const RemoteValue* def = RemoteDefault(key);
-    const int fallback = def && def->GetKind() == RemoteValue::Kind::Number ? static_cast<int>(def->LongValue()) : 0;
+    const int fallback =
+        def && def->GetKind() == RemoteValue::Kind::Number ? static_cast<int>(def->LongValue()) : 0;
     value = UsableRemoteNumber(key, service->GetValue(key), fallback);
     prefs.SetInt(key, value);
     source = " fetched value: ";
@@ -198,7 +204,8 @@ void FBAnalytics::Send(const std::string& eventName, const EventParams* payload)
     return;
   }
   Log::Debug(kEventPrefix + eventName);
-  if (RemoteConfigService* service = Service()) service->LogEvent(eventName, payload ? *payload : EventParams{});
+  if (RemoteConfigService* service = Service())
+    service->LogEvent(eventName, payload ? *payload : EventParams{});
 }
 
 void FBAnalytics::LogEvent(const std::string& eventName) {
@@ -209,7 +216,8 @@ void FBAnalytics::LogEvent(const std::string& eventName, const EventParams& payl
   if (auto* fb = Instance()) fb->Send(eventName, &payload);
 }
 
-void FBAnalytics::LogEvent(const std::string& eventName, const std::string& payload, const std::string& payloadValue) {
+void FBAnalytics::LogEvent(const std::string& eventName, const std::string& payload,
+                           const std::string& payloadValue) {
   FBAnalytics* fb = Instance();
   if (!fb) return;
   EventParams one{{payload, payloadValue}};
@@ -220,6 +228,8 @@ void FBAnalytics::SendEvent(const std::string& eventName, const EventParams& pay
   Send(eventName, payload.empty() ? nullptr : &payload);
 }
 
-void FBAnalytics::GDPR(bool status) { Log::Debugf("{}consent {}", kConfigPrefix, status ? "given" : "refused"); }
+void FBAnalytics::GDPR(bool status) {
+  Log::Debugf("{}consent {}", kConfigPrefix, status ? "given" : "refused");
+}
 
 }  // namespace sf

@@ -44,7 +44,8 @@ class FBAnalytics final : public Behaviour, public AnalyticsGateway {
   }
   static void LogEvent(const std::string& eventName);
   static void LogEvent(const std::string& eventName, const EventParams& payload);
-  static void LogEvent(const std::string& eventName, const std::string& payload, const std::string& payloadValue);
+  static void LogEvent(const std::string& eventName, const std::string& payload,
+                       const std::string& payloadValue);
   static void GDPR(bool status);
 
   // AnalyticsGateway, for the match spine.

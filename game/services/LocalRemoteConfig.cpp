@@ -21,7 +21,8 @@ constexpr int kMaxFileDepth = kMaxRemoteJsonDepth + 1;
 std::optional<RemoteValue> ToRemoteValue(const nlohmann::json& v) {
   if (v.is_boolean()) return RemoteValue(v.get<bool>());
   // An unsigned number beyond the signed range keeps its text, so it reads as too large, not wrapped.
-  if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return RemoteValue(v.dump());
+  if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+    return RemoteValue(v.dump());
   if (v.is_number_integer()) return RemoteValue(v.get<int64_t>());
   if (v.is_number()) return RemoteValue(v.dump());
   if (v.is_string()) return RemoteValue(v.get<std::string>());
@@ -74,7 +75,8 @@ LocalRemoteConfig::FileResult LocalRemoteConfig::ReadValuesFile(const std::files
   return ParseValuesText(content, file.string());
 }
 
-LocalRemoteConfig::FileResult LocalRemoteConfig::ParseValuesText(std::string_view content, const std::string& name) {
+LocalRemoteConfig::FileResult LocalRemoteConfig::ParseValuesText(std::string_view content,
+                                                                 const std::string& name) {
   FileResult result;
   // Turned away before parsing: every step after it (the parse, the conversion of each value
   // to its JSON text) walks the nesting.

@@ -52,8 +52,10 @@ std::optional<std::vector<int>> ParseIntTextList(std::string_view json) {
 std::optional<std::vector<int>> ParseRangedIntList(std::string_view json, std::string_view key) {
   auto list = ParseIntTextList(json);
   if (!list) return std::nullopt;
-  if (const RemoteRange* range = RemoteRangeOf(key); range && !range->HoldsCount(list->size())) return std::nullopt;
-  if (!std::all_of(list->begin(), list->end(), [key](int v) { return InRemoteRange(key, v); })) return std::nullopt;
+  if (const RemoteRange* range = RemoteRangeOf(key); range && !range->HoldsCount(list->size()))
+    return std::nullopt;
+  if (!std::all_of(list->begin(), list->end(), [key](int v) { return InRemoteRange(key, v); }))
+    return std::nullopt;
   return list;
 }
 
@@ -83,8 +85,8 @@ int UsableRemoteNumber(const std::string& key, const RemoteValue& value, int fal
     Log::Warnf("Remote value of '{}' is '{}', not a whole number; using the built-in default {}", key, shown,
                fallback);
   } else if (range) {
-    Log::Warnf("Remote value of '{}' is {}, outside {} to {}; using the built-in default {}", key, shown, range->min,
-               range->max, fallback);
+    Log::Warnf("Remote value of '{}' is {}, outside {} to {}; using the built-in default {}", key, shown,
+               range->min, range->max, fallback);
   } else {
     Log::Warnf("Remote value of '{}' is {}, too large; using the built-in default {}", key, shown, fallback);
   }

@@ -26,10 +26,14 @@ std::optional<SimulatedAdMode> SimulatedAdNetwork::ParseMode(std::string_view te
 
 const char* SimulatedAdNetwork::ModeName(SimulatedAdMode mode) {
   switch (mode) {
-    case SimulatedAdMode::Ready: return "ready";
-    case SimulatedAdMode::None: return "none";
-    case SimulatedAdMode::Flaky: return "flaky";
-    case SimulatedAdMode::Instant: return "instant";
+    case SimulatedAdMode::Ready:
+      return "ready";
+    case SimulatedAdMode::None:
+      return "none";
+    case SimulatedAdMode::Flaky:
+      return "flaky";
+    case SimulatedAdMode::Instant:
+      return "instant";
   }
   return "ready";
 }
@@ -105,7 +109,9 @@ void SimulatedAdNetwork::StartLoading() {
   readyAt_ = now_ + loadSeconds_;
 }
 
-void SimulatedAdNetwork::Queue(AdEventType type, std::string error) { pending_.push_back({type, std::move(error)}); }
+void SimulatedAdNetwork::Queue(AdEventType type, std::string error) {
+  pending_.push_back({type, std::move(error)});
+}
 
 void SimulatedAdNetwork::Deliver() {
   // Events the handler causes (a new show, say) wait for the next frame.

@@ -18,7 +18,8 @@ std::optional<std::vector<WinDiffStep>> ParseWinDiff(std::string_view json, std:
     if (!item.is_object()) return std::nullopt;
     auto perc = item.find("perc");
     auto val = item.find("val");
-    if (perc == item.end() || val == item.end() || !perc->is_string() || !val->is_string()) return std::nullopt;
+    if (perc == item.end() || val == item.end() || !perc->is_string() || !val->is_string())
+      return std::nullopt;
     auto p = ParseIntText(perc->get_ref<const std::string&>());
     auto v = ParseFloatText(val->get_ref<const std::string&>());
     if (!p || !v || !InRemoteRange(percKey, *p) || !InRemoteRange(valKey, *v)) return std::nullopt;
@@ -34,7 +35,8 @@ std::optional<SpinnerData> ParseSpinnerData(std::string_view json) {
     auto it = parsed.find(name);
     if (it == parsed.end() || !it->is_string()) return std::nullopt;
     std::optional<float> value = ParseFloatText(it->get_ref<const std::string&>());
-    if (value && !InRemoteRange(std::string(K::RemoteConfig::spinnerData) + "." + name, *value)) return std::nullopt;
+    if (value && !InRemoteRange(std::string(K::RemoteConfig::spinnerData) + "." + name, *value))
+      return std::nullopt;
     return value;
   };
   auto power = member("power"), maxSpeed = member("maxSpeed"), strong = member("strong"),

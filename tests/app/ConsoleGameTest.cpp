@@ -141,16 +141,15 @@ TEST_P(FrozenScene, TheNextSceneStartsWithTimeRunning) {
   EXPECT_EQ(console.Send("state")["state"], "Start") << "play can be pressed and the match starts";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Console, FrozenScene,
-    ::testing::Values(Freeze{"PauseThenReload", {"gm pause", "reload"}},
-                      Freeze{"PauseThenRetry", {"gm pause", "gm retry"}},
-                      // The revive's settle delay has frozen the world; its real-time resume
-                      // dies with the scene the reload replaces.
-                      Freeze{"ReviveSettleThenReload",
-                             {"run 3", "gm play", "run 2.5", "gm gameover", "gm revive", "step", "ads watch",
-                              "run 0.5", "reload"}}),
-    [](const ::testing::TestParamInfo<Freeze>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Console, FrozenScene,
+                         ::testing::Values(Freeze{"PauseThenReload", {"gm pause", "reload"}},
+                                           Freeze{"PauseThenRetry", {"gm pause", "gm retry"}},
+                                           // The revive's settle delay has frozen the world; its real-time
+                                           // resume dies with the scene the reload replaces.
+                                           Freeze{"ReviveSettleThenReload",
+                                                  {"run 3", "gm play", "run 2.5", "gm gameover", "gm revive",
+                                                   "step", "ads watch", "run 0.5", "reload"}}),
+                         [](const ::testing::TestParamInfo<Freeze>& param) { return param.param.name; });
 
 TEST_F(ConsoleGame, FocusFreezesAMatchAndItsReturnResumesIt) {
   console.Send("step");

@@ -72,7 +72,8 @@ TEST(LabCsvRow, HoldsTheMatchWithItsFallsGapsAndShares) {
             "11,newcomer,2,4,3,4,Won,41.25,1,4,41.25,3.50,21.00,"
             "3.50:player>Ana  the  Quick ;9.00:Suicide>Bo b;30.00:Cy>Di e,0.750,0.50;1.00");
   const std::string header = LabCsv::Header(), row = LabCsv::Row(r, 11);
-  EXPECT_EQ(std::count(header.begin(), header.end(), ','), std::count(row.begin(), row.end(), ',')) << "one cell per column";
+  EXPECT_EQ(std::count(header.begin(), header.end(), ','), std::count(row.begin(), row.end(), ','))
+      << "one cell per column";
   MatchRecord quiet;
   quiet.result = "Over";
   EXPECT_EQ(LabCsv::Row(quiet, 1), "1,expert,0,0,0,0,Over,0.00,0,0,0.00,,0.00,,,") << "no falls, no shares";

@@ -22,7 +22,10 @@ void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
 std::vector<PieceCase> Cases() {
   return {
       {"circle", CirclePolygon({0.1f, 0.2f}, 0.07f, 40), 1, 1},
-      {"square with points along its sides", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}, {0, 0.5f}}, 1, 1},
+      {"square with points along its sides",
+       {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}, {0, 0.5f}},
+       1,
+       1},
       {"L shape", {{0, 0}, {1, 0}, {1, 0.4f}, {0.4f, 0.4f}, {0.4f, 1}, {0, 1}}, 2, 2},
       {"curved slot", SlotPolygon(ArcLine({0, 0}, 0.2f, 20, 120, 18), 0.035f), 2, 40},
   };
@@ -42,7 +45,8 @@ TEST_P(ConvexPieceCases, PiecesAreConvexAndFillThePolygonExactly) {
     for (size_t i = 0, n = piece.size(); i < n; ++i) {
       Vec2 a = piece[i], b = piece[(i + 1) % n], d = piece[(i + 2) % n];
       EXPECT_GT(Cross2(b - a, d - b), 0) << "a piece turns right or has a straight corner";
-      EXPECT_NE(std::find(c.polygon.begin(), c.polygon.end(), a), c.polygon.end()) << "piece corner not on the polygon";
+      EXPECT_NE(std::find(c.polygon.begin(), c.polygon.end(), a), c.polygon.end())
+          << "piece corner not on the polygon";
     }
   }
   EXPECT_NEAR(area, PolygonArea(c.polygon), 1e-5 * PolygonArea(c.polygon));

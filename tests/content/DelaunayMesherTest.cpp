@@ -38,8 +38,18 @@ std::vector<RegionCase> Regions() {
        {CirclePolygon({-0.1f, 0}, 0.08f, 32), CirclePolygon({0.1f, 0}, 0.08f, 32)},
        0.03f},
       {"two rooms joined by a narrow neck",
-       {{0, 0}, {0.4f, 0}, {0.4f, 0.19f}, {0.6f, 0.19f}, {0.6f, 0}, {1, 0}, {1, 0.4f}, {0.6f, 0.4f},
-        {0.6f, 0.21f}, {0.4f, 0.21f}, {0.4f, 0.4f}, {0, 0.4f}},
+       {{0, 0},
+        {0.4f, 0},
+        {0.4f, 0.19f},
+        {0.6f, 0.19f},
+        {0.6f, 0},
+        {1, 0},
+        {1, 0.4f},
+        {0.6f, 0.4f},
+        {0.6f, 0.21f},
+        {0.4f, 0.21f},
+        {0.4f, 0.4f},
+        {0, 0.4f}},
        {},
        0.05f},
       {"boundary points only", CirclePolygon({0, 0}, 0.5f, 40), {CirclePolygon({0, 0}, 0.2f, 32)}, 0},
@@ -55,7 +65,8 @@ TEST_P(MesherRegions, CoversTheRegionExactlyWithCounterClockwiseTriangles) {
   ASSERT_FALSE(mesh.indices.empty());
   double area = 0;
   for (size_t t = 0; t < mesh.indices.size(); t += 3) {
-    double a = SignedArea(mesh.vertices[mesh.indices[t]], mesh.vertices[mesh.indices[t + 1]], mesh.vertices[mesh.indices[t + 2]]);
+    double a = SignedArea(mesh.vertices[mesh.indices[t]], mesh.vertices[mesh.indices[t + 1]],
+                          mesh.vertices[mesh.indices[t + 2]]);
     EXPECT_GT(a, 1e-9) << "triangle " << t / 3;
     area += a;
   }
@@ -100,7 +111,9 @@ TEST_P(MesherRegions, InteriorPointsGiveWellShapedConnectedTriangles) {
   for (Vec2 v : mesh.vertices) vertices.push_back({v.x, v.y, 0});
   if (c.spacing > 0) {
     for (size_t t = 0; t < mesh.indices.size(); t += 3)
-      EXPECT_GE(test::SharpestCorner(vertices[mesh.indices[t]], vertices[mesh.indices[t + 1]], vertices[mesh.indices[t + 2]]), 20.0)
+      EXPECT_GE(test::SharpestCorner(vertices[mesh.indices[t]], vertices[mesh.indices[t + 1]],
+                                     vertices[mesh.indices[t + 2]]),
+                20.0)
           << "triangle " << t / 3;
   }
   std::vector<bool> reached = test::FloodFill(mesh.indices, 0);
@@ -136,7 +149,8 @@ TEST(DelaunayMesher, RefusesRegionsThatAreNotRegions) {
       {"a bow-tie rim", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, {}},
       {"a rim of two points", {{0, 0}, {1, 0}}, {}},
   };
-  for (const Bad& bad : cases) EXPECT_THROW(DelaunayMesher(0.05f).Mesh(bad.outline, bad.holes), std::runtime_error) << bad.what;
+  for (const Bad& bad : cases)
+    EXPECT_THROW(DelaunayMesher(0.05f).Mesh(bad.outline, bad.holes), std::runtime_error) << bad.what;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct EffectCase {
   Quat rotation;     ///< how the game turns it when it creates it
   float maxSeconds;  ///< gone by then
   int minSystems;
-  bool ring;         ///< shows a flat ring as well
+  bool ring;  ///< shows a flat ring as well
 };
 
 void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
@@ -73,7 +73,8 @@ TEST_P(Effects, PlayDrawableParticlesUpwardsAndThenGo) {
   Handle<Node> effect = &root;
   for (int frame = 0; frame < 30; ++frame) world.Frame(1.0 / 60);
   EXPECT_TRUE(effect) << "still playing half a second in";
-  for (int frame = 30; frame < static_cast<int>(c.maxSeconds * 60) + 2 && effect; ++frame) world.Frame(1.0 / 60);
+  for (int frame = 30; frame < static_cast<int>(c.maxSeconds * 60) + 2 && effect; ++frame)
+    world.Frame(1.0 / 60);
   EXPECT_FALSE(effect) << "removes itself";
 }
 
@@ -83,10 +84,12 @@ const Quat kGrowthTurn = Quat::AngleAxis(-90, Vec3::Right());
 INSTANTIATE_TEST_SUITE_P(
     All, Effects,
     ::testing::Values(EffectCase{"Splash", effects::Splash, kSplashTurn, 2.1f, 2, true},
-                      EffectCase{"WinCelebration", effects::WinCelebration, Quat::AngleAxis(55, Vec3::Right()), 4.6f, 6, false},
+                      EffectCase{"WinCelebration", effects::WinCelebration,
+                                 Quat::AngleAxis(55, Vec3::Right()), 4.6f, 6, false},
                       EffectCase{"SizeIncrease", effects::SizeIncrease, kGrowthTurn, 1.7f, 2, false},
                       EffectCase{"ImpactBurst", effects::ImpactBurst, Quat{}, 1.1f, 1, false},
-                      EffectCase{"Explosion", [] { return effects::Explosion(); }, Quat::AngleAxis(40, Vec3::Up()), 2.6f, 3, false}),
+                      EffectCase{"Explosion", [] { return effects::Explosion(); },
+                                 Quat::AngleAxis(40, Vec3::Up()), 2.6f, 3, false}),
     [](const ::testing::TestParamInfo<EffectCase>& param) { return std::string(param.param.name); });
 
 TEST(EffectLooks, TheConfettiComeInManyColours) {
@@ -96,7 +99,8 @@ TEST(EffectLooks, TheConfettiComeInManyColours) {
   root.GetBehavioursInChildren(systems, true);
   std::vector<Color> colours;
   for (ParticleSystem* p : systems)
-    if (std::find(colours.begin(), colours.end(), p->startColor) == colours.end()) colours.push_back(p->startColor);
+    if (std::find(colours.begin(), colours.end(), p->startColor) == colours.end())
+      colours.push_back(p->startColor);
   EXPECT_GE(colours.size(), 5u);
 }
 

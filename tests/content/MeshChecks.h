@@ -28,7 +28,8 @@ inline double SharpestCorner(Vec3 a, Vec3 b, Vec3 c) {
   double sharpest = 180;
   for (int i = 0; i < 3; ++i) {
     Vec3 u = (p[(i + 1) % 3] - p[i]).Normalized(), v = (p[(i + 2) % 3] - p[i]).Normalized();
-    sharpest = std::min(sharpest, std::acos(std::clamp(static_cast<double>(Dot(u, v)), -1.0, 1.0)) * 180 / 3.141592653589793);
+    sharpest = std::min(
+        sharpest, std::acos(std::clamp(static_cast<double>(Dot(u, v)), -1.0, 1.0)) * 180 / 3.141592653589793);
   }
   return sharpest;
 }
@@ -74,8 +75,10 @@ inline std::vector<bool> FloodFill(const std::vector<uint32_t>& indices, size_t 
 /// The first triangle whose projection onto XY holds `p`, or -1.
 inline long TriangleAt(const std::vector<Vec3>& vertices, const std::vector<uint32_t>& indices, Vec2 p) {
   for (size_t t = 0; 3 * t + 2 < indices.size(); ++t) {
-    Vec2 a = Flat(vertices[indices[3 * t]]), b = Flat(vertices[indices[3 * t + 1]]), c = Flat(vertices[indices[3 * t + 2]]);
-    if (SignedArea(a, b, p) >= 0 && SignedArea(b, c, p) >= 0 && SignedArea(c, a, p) >= 0) return static_cast<long>(t);
+    Vec2 a = Flat(vertices[indices[3 * t]]), b = Flat(vertices[indices[3 * t + 1]]),
+         c = Flat(vertices[indices[3 * t + 2]]);
+    if (SignedArea(a, b, p) >= 0 && SignedArea(b, c, p) >= 0 && SignedArea(c, a, p) >= 0)
+      return static_cast<long>(t);
   }
   return -1;
 }

@@ -60,7 +60,8 @@ TEST_P(Models, DrawCleanlyAtTheirSizeAndBudget) {
   Mesh mesh = c.build();
   EXPECT_EQ(DrawFault(mesh), "");
   EXPECT_EQ(mesh.SubmeshCount(), c.slots);
-  for (size_t s = 0; s < mesh.SubmeshCount(); ++s) EXPECT_FALSE(mesh.submeshes[s].empty()) << "slot " << s << " is empty";
+  for (size_t s = 0; s < mesh.SubmeshCount(); ++s)
+    EXPECT_FALSE(mesh.submeshes[s].empty()) << "slot " << s << " is empty";
   EXPECT_GT(mesh.TriangleCount(), 0u);
   EXPECT_LE(mesh.TriangleCount(), c.maxTriangles);
   float reach = Reach(mesh), top = BoundsOf(mesh).max.y;
@@ -101,22 +102,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Primitives, Models,
-    ::testing::Values(ModelCase{"box", [] { return Box({1, 2, 3}); }, 1, 12, 1.58f, 1.59f, 1, 1},
-                      ModelCase{"cylinder", [] { return Cylinder(0.5f, 1, 16); }, 1, 64, 0.5f, 0.51f, 0.5f, 0.5f},
-                      ModelCase{"cone", [] { return Cone(0.5f, 1, 16); }, 1, 32, 0.5f, 0.51f, 1, 1},
-                      ModelCase{"sphere", [] { return Sphere(0.5f, 8, 16); }, 1, 256, 0.49f, 0.51f, 0.5f, 0.5f},
-                      ModelCase{"disc", [] { return Disc(1, 24); }, 1, 24, 1, 1.01f, 0, 0},
-                      ModelCase{"torus", [] { return Torus(1, 0.2f, 0); }, 1, 400, 1.17f, 1.2f, 0.17f, 0.2f},
-                      ModelCase{"spike", [] { return Spike(0.1f, 0.5f); }, 1, 80, 0.1f, 0.11f, 0.5f, 0.5f},
-                      ModelCase{"tip", [] { return Tip(0.13f, 0.075f); }, 1, 200, 0.075f, 0.076f, 0.13f, 0.13f},
-                      // Half a turn leaves its ends open but still faces out everywhere.
-                      ModelCase{"half lathe", [] { return Lathe(Loop({0.5f, 0}, {0.1f, 0.1f}, 8), 12, {.sweepDegrees = 180}); },
-                                1, 200, 0.6f, 0.61f, 0.1f, 0.1f},
-                      // A concave outline (a hooked blade) with a bevel, and a star with sharp tips.
-                      ModelCase{"bevelled sickle", [] { return Extrude(Sickle(0.3f, 0.6f, -40, 0.16f, 0.03f), 0, 0.05f, {.bevel = 0.014f}); },
-                                1, 300, 0.6f, 0.62f, 0.05f, 0.05f},
-                      ModelCase{"bevelled star", [] { return Extrude(Star(5, 0.6f, 0.3f), 0, 0.07f, {.bevel = 0.02f}); },
-                                1, 300, 0.6f, 0.61f, 0.07f, 0.07f}),
+    ::testing::Values(
+        ModelCase{"box",
+                  [] {
+                    return Box({1, 2, 3});
+                  },
+                  1, 12, 1.58f, 1.59f, 1, 1},
+        ModelCase{"cylinder", [] { return Cylinder(0.5f, 1, 16); }, 1, 64, 0.5f, 0.51f, 0.5f, 0.5f},
+        ModelCase{"cone", [] { return Cone(0.5f, 1, 16); }, 1, 32, 0.5f, 0.51f, 1, 1},
+        ModelCase{"sphere", [] { return Sphere(0.5f, 8, 16); }, 1, 256, 0.49f, 0.51f, 0.5f, 0.5f},
+        ModelCase{"disc", [] { return Disc(1, 24); }, 1, 24, 1, 1.01f, 0, 0},
+        ModelCase{"torus", [] { return Torus(1, 0.2f, 0); }, 1, 400, 1.17f, 1.2f, 0.17f, 0.2f},
+        ModelCase{"spike", [] { return Spike(0.1f, 0.5f); }, 1, 80, 0.1f, 0.11f, 0.5f, 0.5f},
+        ModelCase{"tip", [] { return Tip(0.13f, 0.075f); }, 1, 200, 0.075f, 0.076f, 0.13f, 0.13f},
+        // Half a turn leaves its ends open but still faces out everywhere.
+        ModelCase{"half lathe",
+                  [] {
+                    return Lathe(Loop({0.5f, 0}, {0.1f, 0.1f}, 8), 12, {.sweepDegrees = 180});
+                  },
+                  1, 200, 0.6f, 0.61f, 0.1f, 0.1f},
+        // A concave outline (a hooked blade) with a bevel, and a star with sharp tips.
+        ModelCase{"bevelled sickle",
+                  [] { return Extrude(Sickle(0.3f, 0.6f, -40, 0.16f, 0.03f), 0, 0.05f, {.bevel = 0.014f}); },
+                  1, 300, 0.6f, 0.62f, 0.05f, 0.05f},
+        ModelCase{"bevelled star", [] { return Extrude(Star(5, 0.6f, 0.3f), 0, 0.07f, {.bevel = 0.02f}); }, 1,
+                  300, 0.6f, 0.61f, 0.07f, 0.07f}),
     CaseName);
 
 TEST(DecorativeItems, StayClearOfThePlatformsSideAndSitInTheWater) {
@@ -184,7 +194,9 @@ TEST_P(Bodies, ShowTheMainColourMostFromTheGameCamera) {
   EXPECT_GT(seen[0], 1.3 * seen[2]);
 }
 
-std::string SkinCaseName(const ::testing::TestParamInfo<int>& param) { return std::string(SkinName(param.param)); }
+std::string SkinCaseName(const ::testing::TestParamInfo<int>& param) {
+  return std::string(SkinName(param.param));
+}
 
 INSTANTIATE_TEST_SUITE_P(AllSkins, Bodies, ::testing::Range(0, kSkinCount), SkinCaseName);
 

@@ -22,7 +22,9 @@ double TopArea(const Mesh& mesh) {
   double area = 0;
   const auto& ix = mesh.submeshes[0];
   for (size_t t = 0; t + 2 < ix.size(); t += 3)
-    area += 0.5 * Cross(mesh.positions[ix[t + 1]] - mesh.positions[ix[t]], mesh.positions[ix[t + 2]] - mesh.positions[ix[t]]).z;
+    area += 0.5 * Cross(mesh.positions[ix[t + 1]] - mesh.positions[ix[t]],
+                        mesh.positions[ix[t + 2]] - mesh.positions[ix[t]])
+                      .z;
   return area;
 }
 
@@ -38,12 +40,14 @@ TEST_P(PlatformModels, KeepTheShapesOutlineHeightAndAboutItsTriangleCount) {
   Mesh mesh = BuildPlatformModel(shape, kLift);
   test::Bounds model = test::BoundsOf(mesh);
   Vec2 lo = shape.outline[0], hi = lo;
-  for (Vec2 p : shape.outline) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  for (Vec2 p : shape.outline)
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   EXPECT_NEAR(model.min.x, lo.x, 1e-6f);
   EXPECT_NEAR(model.max.x, hi.x, 1e-6f);
   EXPECT_NEAR(model.min.y, lo.y, 1e-6f);
   EXPECT_NEAR(model.max.y, hi.y, 1e-6f);
-  EXPECT_FLOAT_EQ(model.max.z, kPlatformTopZ + kLift) << "the walkable top stays where the fall tests expect it";
+  EXPECT_FLOAT_EQ(model.max.z, kPlatformTopZ + kLift)
+      << "the walkable top stays where the fall tests expect it";
   EXPECT_FLOAT_EQ(model.min.z, kPlatformBottomZ + kLift);
   // The lip costs four triangles per edge of the rim and the holes, as much as twice the walls.
   size_t plain = shape.top.TriangleCount() + shape.side.TriangleCount() + shape.bottom.TriangleCount();
@@ -60,8 +64,10 @@ TEST_P(PlatformModels, LeaveTheEdgesToTheLipAndTheRestOfTheTopFlat) {
   }
   double full = 0;
   for (size_t t = 0; t + 2 < shape.top.indices.size(); t += 3)
-    full += 0.5 * Cross(shape.top.vertices[shape.top.indices[t + 1]] - shape.top.vertices[shape.top.indices[t]],
-                        shape.top.vertices[shape.top.indices[t + 2]] - shape.top.vertices[shape.top.indices[t]]).z;
+    full +=
+        0.5 * Cross(shape.top.vertices[shape.top.indices[t + 1]] - shape.top.vertices[shape.top.indices[t]],
+                    shape.top.vertices[shape.top.indices[t + 2]] - shape.top.vertices[shape.top.indices[t]])
+                  .z;
   // The lip takes a strip of its width along every edge (less where the top's triangles leave
   // it no room), and no more.
   double edges = 0;

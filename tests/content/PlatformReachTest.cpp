@@ -22,8 +22,10 @@ TEST(PlatformReach, TheTopTrianglesFormOneRegionAroundThePlayersSpawn) {
     ASSERT_GE(start, 0) << "the player's spawn point is off the top mesh";
     std::vector<bool> reached = test::FloodFill(shape.top.indices, static_cast<size_t>(start));
     EXPECT_EQ(std::count(reached.begin(), reached.end(), false), 0) << "part of the top is cut off";
-    for (Vec3 p : shape.spawnPoints) EXPECT_GE(test::TriangleAt(shape.top.vertices, shape.top.indices, Flat(p)), 0);
-    for (Vec3 p : shape.wanderPoints) EXPECT_GE(test::TriangleAt(shape.top.vertices, shape.top.indices, Flat(p)), 0);
+    for (Vec3 p : shape.spawnPoints)
+      EXPECT_GE(test::TriangleAt(shape.top.vertices, shape.top.indices, Flat(p)), 0);
+    for (Vec3 p : shape.wanderPoints)
+      EXPECT_GE(test::TriangleAt(shape.top.vertices, shape.top.indices, Flat(p)), 0);
   }
 }
 

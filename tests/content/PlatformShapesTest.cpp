@@ -28,9 +28,13 @@ TEST(PlatformShapes, ThirteenShapesWithUniqueNamesAndCacheKeys) {
     EXPECT_FALSE(shape.name.empty());
     ASSERT_FALSE(shape.key.empty());
     // The key names navmesh cache files: keep it to safe characters.
-    for (char c : shape.key) EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_') << shape.key;
+    for (char c : shape.key)
+      EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) ||
+                  std::isdigit(static_cast<unsigned char>(c)) || c == '_')
+          << shape.key;
   }
-  EXPECT_TRUE(shapes.front().holes.empty() && shapes.front().outline.size() >= 96) << "the first mission plays a plain disc";
+  EXPECT_TRUE(shapes.front().holes.empty() && shapes.front().outline.size() >= 96)
+      << "the first mission plays a plain disc";
 }
 
 TEST(PlatformShapes, RimsAreRoundAndNoTwoShapesAlike) {
@@ -45,7 +49,8 @@ TEST(PlatformShapes, RimsAreRoundAndNoTwoShapesAlike) {
     }
     WalkableTop top = TopOf(shape);
     EXPECT_GT(top.Area(), 0.6f) << "most of the disc stays drivable";
-    EXPECT_TRUE(signatures.insert({shape.holes.size(), std::lround(top.Area() * 1000), shape.outline.size()}).second)
+    EXPECT_TRUE(
+        signatures.insert({shape.holes.size(), std::lround(top.Area() * 1000), shape.outline.size()}).second)
         << "same geometry as another shape";
   }
 }
@@ -63,8 +68,10 @@ TEST(PlatformShapes, HolesSitInsideTheRimApartFromEachOther) {
         EXPECT_GE(rimOnly.Clearance(p), 2 * kSpinnerRadius) << "hole " << h << " too close to the rim";
         for (size_t other = 0; other < shape.holes.size(); ++other) {
           if (other == h) continue;
-          EXPECT_FALSE(PolygonContains(shape.holes[other], p)) << "holes " << h << " and " << other << " overlap";
-          EXPECT_GE(PolygonEdgeDistance(shape.holes[other], p), 2 * kSpinnerRadius) << "holes " << h << " and " << other;
+          EXPECT_FALSE(PolygonContains(shape.holes[other], p))
+              << "holes " << h << " and " << other << " overlap";
+          EXPECT_GE(PolygonEdgeDistance(shape.holes[other], p), 2 * kSpinnerRadius)
+              << "holes " << h << " and " << other;
         }
       }
     }
@@ -95,9 +102,11 @@ TEST(PlatformShapes, SpawnPointsAreApartAndTheFirstBotsComeFromDifferentSides) {
     const std::vector<Vec3>& spawns = shape.spawnPoints;
     ASSERT_GE(spawns.size(), 4u);
     EXPECT_LE(Flat(spawns[0]).Length(), 0.25f) << "the player starts near the middle";
-    EXPECT_GT(spawns[0].y, -0.02f) << "never in the front half: the platform lies ahead of it and of the camera";
+    EXPECT_GT(spawns[0].y, -0.02f)
+        << "never in the front half: the platform lies ahead of it and of the camera";
     for (size_t i = 0; i < spawns.size(); ++i)
-      for (size_t j = i + 1; j < spawns.size(); ++j) EXPECT_GE(Distance(spawns[i], spawns[j]), kSpawnSpacing) << i << " " << j;
+      for (size_t j = i + 1; j < spawns.size(); ++j)
+        EXPECT_GE(Distance(spawns[i], spawns[j]), kSpawnSpacing) << i << " " << j;
     // Mission 1 has three bots: they should not arrive in a huddle.
     for (size_t i = 1; i <= 3; ++i)
       for (size_t j = i + 1; j <= 3; ++j) EXPECT_GE(Distance(spawns[i], spawns[j]), 0.25f) << i << " " << j;
@@ -109,14 +118,19 @@ TEST(PlatformShapes, HazardPointsLeaveRoomAroundThemselves) {
   for (const PlatformShape& shape : PlatformShapes()) {
     SCOPED_TRACE(shape.key);
     const std::vector<PlatformPoint>& hurdles = shape.hurdlePoints;
-    if (hurdles.empty()) ++withoutHazards;
-    else EXPECT_GE(hurdles.size(), 4u);
+    if (hurdles.empty())
+      ++withoutHazards;
+    else
+      EXPECT_GE(hurdles.size(), 4u);
     for (size_t i = 0; i < hurdles.size(); ++i) {
       EXPECT_TRUE(std::isfinite(hurdles[i].rotation));
       for (Vec3 spawn : shape.spawnPoints)
-        EXPECT_GE(Distance(hurdles[i].position, spawn), kHurdleFootprintRadius + kSpinnerRadius) << "a spinner would spawn inside a hazard";
+        EXPECT_GE(Distance(hurdles[i].position, spawn), kHurdleFootprintRadius + kSpinnerRadius)
+            << "a spinner would spawn inside a hazard";
       for (size_t j = i + 1; j < hurdles.size(); ++j)
-        EXPECT_GE(Distance(hurdles[i].position, hurdles[j].position), 2 * (kHurdleFootprintRadius + kSpinnerRadius)) << i << " " << j;
+        EXPECT_GE(Distance(hurdles[i].position, hurdles[j].position),
+                  2 * (kHurdleFootprintRadius + kSpinnerRadius))
+            << i << " " << j;
     }
   }
   EXPECT_LE(withoutHazards, 3u);

@@ -52,7 +52,8 @@ TEST(PlatformSolid, TopWallsAndBottomCloseTheSolidWithoutGapsOrFlips) {
     for (const PlatformMesh* mesh : {&shape.top, &shape.side, &shape.bottom})
       for (size_t t = 0; t < mesh->TriangleCount(); ++t)
         for (int i = 0; i < 3; ++i)
-          ++directed[{KeyOf(mesh->vertices[mesh->indices[3 * t + i]]), KeyOf(mesh->vertices[mesh->indices[3 * t + (i + 1) % 3]])}];
+          ++directed[{KeyOf(mesh->vertices[mesh->indices[3 * t + i]]),
+                      KeyOf(mesh->vertices[mesh->indices[3 * t + (i + 1) % 3]])}];
     size_t bad = 0;
     for (const auto& [edge, count] : directed) {
       auto reverse = directed.find({edge.second, edge.first});
@@ -72,7 +73,8 @@ TEST(PlatformSolid, WallsFaceTheWaterAndTheBottomFacesDown) {
     for (size_t t = 0; t < side.TriangleCount(); ++t) {
       Vec3 n = test::FaceNormal(side.vertices, side.indices, t).Normalized();
       EXPECT_NEAR(n.z, 0, 1e-5f);
-      Vec3 a = side.vertices[side.indices[3 * t]], b = side.vertices[side.indices[3 * t + 1]], c = side.vertices[side.indices[3 * t + 2]];
+      Vec3 a = side.vertices[side.indices[3 * t]], b = side.vertices[side.indices[3 * t + 1]],
+           c = side.vertices[side.indices[3 * t + 2]];
       Vec2 centre = Flat((a + b + c) / 3);
       Vec2 step{n.x * 1e-4f, n.y * 1e-4f};
       EXPECT_FALSE(top.Contains(centre + step)) << "wall " << t << " faces into the platform";
@@ -89,7 +91,8 @@ TEST(PlatformSolid, WallsFaceTheWaterAndTheBottomFacesDown) {
       EXPECT_EQ(bottom.vertices[i].z, kPlatformBottomZ);
       EXPECT_EQ(bottom.normals[i], Vec3(0, 0, -1));
     }
-    for (size_t t = 0; t < bottom.TriangleCount(); ++t) EXPECT_LT(test::FaceNormal(bottom.vertices, bottom.indices, t).z, 0);
+    for (size_t t = 0; t < bottom.TriangleCount(); ++t)
+      EXPECT_LT(test::FaceNormal(bottom.vertices, bottom.indices, t).z, 0);
   }
 }
 

@@ -22,7 +22,8 @@ TEST(PointPlacer, TheFirstBotsOfASmallMatchComeFromDifferentSides) {
   EXPECT_NEAR(points.spawnPoints[0].x, 0, 0.02f) << "the player starts on the middle line";
   EXPECT_NEAR(points.spawnPoints[0].y, 0.2f, 0.02f) << "at the back, with the platform ahead";
   for (int i = 1; i <= 3; ++i)
-    for (int j = i + 1; j <= 3; ++j) EXPECT_GE(AngleBetween(points.spawnPoints[i], points.spawnPoints[j]), 100.0f) << i << " " << j;
+    for (int j = i + 1; j <= 3; ++j)
+      EXPECT_GE(AngleBetween(points.spawnPoints[i], points.spawnPoints[j]), 100.0f) << i << " " << j;
 }
 
 TEST(PointPlacer, ThePlayerTakesTheFreeSpotNearestItsHint) {

@@ -37,7 +37,8 @@ inline Bounds BoundsOf(const Mesh& mesh) {
 inline std::string DrawFault(const Mesh& mesh, double minArea = 1e-10) {
   if (mesh.positions.size() != mesh.normals.size()) return "positions and normals differ in number";
   for (size_t v = 0; v < mesh.normals.size(); ++v)
-    if (std::fabs(mesh.normals[v].Length() - 1.0f) > 1e-3f) return "normal " + std::to_string(v) + " is not unit length";
+    if (std::fabs(mesh.normals[v].Length() - 1.0f) > 1e-3f)
+      return "normal " + std::to_string(v) + " is not unit length";
   for (size_t s = 0; s < mesh.submeshes.size(); ++s) {
     const auto& ix = mesh.submeshes[s];
     if (ix.size() % 3 != 0) return "sub-mesh " + std::to_string(s) + " is not whole triangles";
@@ -46,9 +47,12 @@ inline std::string DrawFault(const Mesh& mesh, double minArea = 1e-10) {
         if (ix[t + k] >= mesh.positions.size()) return "index out of range in sub-mesh " + std::to_string(s);
       Vec3 a = mesh.positions[ix[t]], b = mesh.positions[ix[t + 1]], c = mesh.positions[ix[t + 2]];
       Vec3 face = Cross(b - a, c - a);
-      if (0.5 * face.Length() <= minArea) return "degenerate triangle " + std::to_string(t / 3) + " in sub-mesh " + std::to_string(s);
+      if (0.5 * face.Length() <= minArea)
+        return "degenerate triangle " + std::to_string(t / 3) + " in sub-mesh " + std::to_string(s);
       Vec3 normals = mesh.normals[ix[t]] + mesh.normals[ix[t + 1]] + mesh.normals[ix[t + 2]];
-      if (Dot(face, normals) <= 0) return "triangle " + std::to_string(t / 3) + " in sub-mesh " + std::to_string(s) + " faces against its normals";
+      if (Dot(face, normals) <= 0)
+        return "triangle " + std::to_string(t / 3) + " in sub-mesh " + std::to_string(s) +
+               " faces against its normals";
     }
   }
   return "";
@@ -67,8 +71,10 @@ inline size_t OpenEdges(const Mesh& mesh, float grid = 1e-5f) {
       for (int k = 0; k < 3; ++k) {
         Key a = key(mesh.positions[ix[t + k]]), b = key(mesh.positions[ix[t + (k + 1) % 3]]);
         if (a == b) continue;
-        if (a < b) ++runs[{a, b}];
-        else --runs[{b, a}];
+        if (a < b)
+          ++runs[{a, b}];
+        else
+          --runs[{b, a}];
       }
   size_t open = 0;
   for (const auto& [edge, balance] : runs)

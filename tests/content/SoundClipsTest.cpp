@@ -32,7 +32,9 @@ const ClipCase kClips[] = {
     {"coin", CoinClip, 0.3f, 0.6f},
 };
 
-float Seconds(const AudioClip& clip) { return static_cast<float>(clip.samples.size()) / static_cast<float>(clip.sampleRate); }
+float Seconds(const AudioClip& clip) {
+  return static_cast<float>(clip.samples.size()) / static_cast<float>(clip.sampleRate);
+}
 
 float Peak(const std::vector<float>& s, size_t begin, size_t end) {
   float peak = 0;
@@ -50,7 +52,8 @@ double Energy(const std::vector<float>& s, size_t begin, size_t end) {
 double CrossingsPerSecond(const AudioClip& clip, float from, float to) {
   size_t begin = static_cast<size_t>(from * clip.sampleRate), end = static_cast<size_t>(to * clip.sampleRate);
   int crossings = 0;
-  for (size_t i = begin + 1; i < end; ++i) crossings += (clip.samples[i - 1] < 0) != (clip.samples[i] < 0) ? 1 : 0;
+  for (size_t i = begin + 1; i < end; ++i)
+    crossings += (clip.samples[i - 1] < 0) != (clip.samples[i] < 0) ? 1 : 0;
   return crossings / static_cast<double>(to - from);
 }
 
@@ -88,9 +91,7 @@ TEST_P(EveryClip, StartsAndEndsInSilenceSoNeitherEndClicks) {
   EXPECT_LT(Peak(s, s.size() - 5, s.size()), 0.05f) << "the last samples fall gently";
 }
 
-TEST_P(EveryClip, IsMadeOnceAndShared) {
-  EXPECT_EQ(GetParam().make().get(), GetParam().make().get());
-}
+TEST_P(EveryClip, IsMadeOnceAndShared) { EXPECT_EQ(GetParam().make().get(), GetParam().make().get()); }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EveryClip, ::testing::ValuesIn(kClips),
                          [](const auto& param) { return std::string(param.param.name); });

@@ -37,7 +37,9 @@ float BodyReach() {
 class Spinners : public ::testing::TestWithParam<bool> {
  protected:
   World world;
-  Node& Build() { return world.Instantiate(GetParam() ? MakePlayerPrefab() : MakeEnemyPrefab(), {0, 0.5f, 0}, Quat{}); }
+  Node& Build() {
+    return world.Instantiate(GetParam() ? MakePlayerPrefab() : MakeEnemyPrefab(), {0, 0.5f, 0}, Quat{});
+  }
 };
 
 TEST_P(Spinners, CastASoftShadowAsWideAsTheirBodyOnThePlatformTop) {
@@ -86,7 +88,9 @@ TEST_P(Spinners, LeaveARibbonAsWideAsThemselvesAndKeepThreeFireTrailsReady) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerAndBot, Spinners, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) { return std::string(p.param ? "Player" : "Bot"); });
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return std::string(p.param ? "Player" : "Bot");
+                         });
 
 TEST(BotLabels, ShowTheFlagSetAboveTheSpinnerFacingTheCamera) {
   World world;
@@ -180,14 +184,18 @@ TEST_P(Hazards, BlowUpIntoABlastThatTakesTheSpinnersItsShockwaveReaches) {
   Node* ring = blast.Find("ShockRing");
   ASSERT_NE(ring, nullptr);
   EXPECT_FLOAT_EQ(ring->LossyScale().x, ball->radius) << "what the player sees is what kills";
-  EXPECT_GT(ball->radius, GetParam().colliderRadius + 0.5f) << "reaches past the hazard to the spinners round it";
+  EXPECT_GT(ball->radius, GetParam().colliderRadius + 0.5f)
+      << "reaches past the hazard to the spinners round it";
   ASSERT_TRUE(hurdle->explosionEffectPrefab.build);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Hazards,
-                         ::testing::Values(HazardCase{0, "Post", 0.7f, false}, HazardCase{1, "Paddle", 0.4f, true},
+                         ::testing::Values(HazardCase{0, "Post", 0.7f, false},
+                                           HazardCase{1, "Paddle", 0.4f, true},
                                            HazardCase{2, "Drum", 1.0f, false}),
-                         [](const ::testing::TestParamInfo<HazardCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<HazardCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST(DecorativeItems, FloatInTheWaterOffTheirPointWithTheirOwnColours) {
   World world;

@@ -34,7 +34,8 @@ TEST(Raster, FillsAShapeWithSoftEdgesAndItsTrueArea) {
   Image image = r.ToImage();
   EXPECT_EQ(PixelAt(image, 20, 20), Color(1, 0, 0, 1));
   EXPECT_EQ(image.At(1, 1)[3], 0) << "outside stays transparent";
-  EXPECT_NEAR(AlphaSum(image), kPi * 12.5 * 12.5, 0.01 * kPi * 12.5 * 12.5) << "coverage adds up to the disc's area";
+  EXPECT_NEAR(AlphaSum(image), kPi * 12.5 * 12.5, 0.01 * kPi * 12.5 * 12.5)
+      << "coverage adds up to the disc's area";
   int partial = 0;
   for (int x = 0; x < 40; ++x) partial += image.At(x, 20)[3] > 0 && image.At(x, 20)[3] < 255 ? 1 : 0;
   EXPECT_EQ(partial, 2) << "one blended pixel at each edge of the row: anti-aliased, not stepped";
@@ -95,14 +96,16 @@ TEST(Flags, AreTwentyFiveDistinctPicturesOfTheLabelSize) {
       double difference = 0;
       const auto &pa = flags->sprites[a].rgba, &pb = flags->sprites[b].rgba;
       for (size_t k = 0; k < pa.size(); ++k) difference += std::abs(pa[k] - pb[k]) / 255.0;
-      EXPECT_GT(difference / (kFlagWidth * kFlagHeight), 0.15) << kFlagCodes[a] << " looks like " << kFlagCodes[b];
+      EXPECT_GT(difference / (kFlagWidth * kFlagHeight), 0.15)
+          << kFlagCodes[a] << " looks like " << kFlagCodes[b];
     }
 }
 
 TEST(Flags, FollowTheOrderOfTheFlagCodes) {
   const auto& flags = FlagSprites()->sprites;
   auto at = [&](std::string_view code) {
-    size_t i = static_cast<size_t>(std::find(kFlagCodes.begin(), kFlagCodes.end(), code) - kFlagCodes.begin());
+    size_t i =
+        static_cast<size_t>(std::find(kFlagCodes.begin(), kFlagCodes.end(), code) - kFlagCodes.begin());
     return flags.at(i);
   };
   EXPECT_EQ(kFlagCodes.front(), "US");
@@ -138,7 +141,8 @@ TEST(UiSprites, AreACoinACoinStackAndTheVideoSign) {
   EXPECT_GT(coin.r, coin.b + 0.3f);
   EXPECT_GT(AlphaSum(ui->sprites[kCoinStackSprite]), 0.2 * kUiSpriteSize * kUiSpriteSize);
   // The play triangle in the middle of the screen is white, the screen round it is not.
-  Color play = PixelAt(ui->sprites[kVideoSprite], 46, 44), screen = PixelAt(ui->sprites[kVideoSprite], 20, 60);
+  Color play = PixelAt(ui->sprites[kVideoSprite], 46, 44),
+        screen = PixelAt(ui->sprites[kVideoSprite], 20, 60);
   EXPECT_GT(play.r + play.g + play.b, 2.9f);
   EXPECT_LT(screen.r + screen.g, 1.2f);
 }

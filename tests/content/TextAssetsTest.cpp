@@ -23,7 +23,8 @@ Color ParseColour(const json& value) {
   if (!value.is_string()) return {};
   std::string text = value.get<std::string>();
   EXPECT_EQ(text.size(), 6u) << text;
-  EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) << text;
+  EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; }))
+      << text;
   std::optional<Color> colour = Color::ParseHtml("#" + text);
   EXPECT_TRUE(colour.has_value()) << text;
   return colour.value_or(Color{});
@@ -36,18 +37,23 @@ float Saturation(Color c) {
 
 float Brightness(Color c) { return std::max({c.r, c.g, c.b}); }
 
-float Difference(Color a, Color b) { return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)); }
+float Difference(Color a, Color b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
 
 /// Hue in degrees [0, 360).
 float Hue(Color c) {
   float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), d = high - low;
   if (d <= 0) return 0;
-  float h = high == c.r ? std::fmod((c.g - c.b) / d, 6.0f) : high == c.g ? (c.b - c.r) / d + 2 : (c.r - c.g) / d + 4;
+  float h = high == c.r   ? std::fmod((c.g - c.b) / d, 6.0f)
+            : high == c.g ? (c.b - c.r) / d + 2
+                          : (c.r - c.g) / d + 4;
   return std::fmod(h * 60 + 360, 360.0f);
 }
 
 TEST(TextAssets, EveryAssetIsAJsonArray) {
-  for (std::string_view text : {PlayerNamesText(), SpinnerColorsText(), PlatformColorsText(), WaterColorsText(), HurdleColorsText()}) {
+  for (std::string_view text : {PlayerNamesText(), SpinnerColorsText(), PlatformColorsText(),
+                                WaterColorsText(), HurdleColorsText()}) {
     json parsed = json::parse(text, nullptr, false);
     EXPECT_FALSE(parsed.is_discarded()) << text.substr(0, 40);
     EXPECT_TRUE(parsed.is_array()) << text.substr(0, 40);
@@ -63,9 +69,11 @@ TEST(TextAssets, BotNamesAreManyDistinctAndFitTheLabel) {
     std::string text = name.get<std::string>();
     EXPECT_FALSE(text.empty());
     EXPECT_LE(text.size(), 12u) << text;
-    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isgraph(c) != 0; })) << text;
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isgraph(c) != 0; }))
+        << text;
     std::string folded = text;
-    std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     EXPECT_TRUE(seen.insert(folded).second) << "two bots could be called " << text;
   }
 }
@@ -86,7 +94,8 @@ TEST(TextAssets, SpinnerPalettesCoverEverySkinWithClearlyDifferentBrightPalettes
       for (const json& colour : palette) slots.push_back(ParseColour(colour));
       EXPECT_GE(Saturation(slots[0]), 0.55f) << palette;
       EXPECT_GE(Brightness(slots[0]), 0.75f) << palette;
-      for (Color other : bodies) EXPECT_GE(Difference(slots[0], other), 0.2f) << "look-alike body colour " << palette;
+      for (Color other : bodies)
+        EXPECT_GE(Difference(slots[0], other), 0.2f) << "look-alike body colour " << palette;
       bodies.push_back(slots[0]);
       ++total;
     }
@@ -107,7 +116,8 @@ TEST(TextAssets, PlatformAndWaterColoursHaveOneThemePerRepetition) {
     EXPECT_GE(platform[repetition].size(), 6u);
     // A colour index saved after a win is used in the next repetition's set.
     EXPECT_EQ(platform[repetition].size(), platform[0].size());
-    for (const json& colour : platform[repetition]) EXPECT_GE(Brightness(ParseColour(colour)), 0.6f) << colour;
+    for (const json& colour : platform[repetition])
+      EXPECT_GE(Brightness(ParseColour(colour)), 0.6f) << colour;
     if (repetition < water.size()) ParseColour(water[repetition]);
   }
 }

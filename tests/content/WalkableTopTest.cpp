@@ -24,11 +24,11 @@ TEST_F(FramedSquare, ContainsAndClearanceAgreeWithTheGeometry) {
     float clearance;
   };
   const Case cases[] = {
-      {{0.5f, 0}, true, 0.25f},     // between hole and rim, nearer the hole
-      {{0.6f, 0.6f}, true, 0.4f},   // nearer the rim than the hole's corner
-      {{0.9f, 0.9f}, true, 0.1f},   // rim corner region
-      {{0, 0}, false, -0.25f},      // in the hole
-      {{1.5f, 0}, false, -0.5f},    // in the water outside
+      {{0.5f, 0}, true, 0.25f},    // between hole and rim, nearer the hole
+      {{0.6f, 0.6f}, true, 0.4f},  // nearer the rim than the hole's corner
+      {{0.9f, 0.9f}, true, 0.1f},  // rim corner region
+      {{0, 0}, false, -0.25f},     // in the hole
+      {{1.5f, 0}, false, -0.5f},   // in the water outside
   };
   for (const Case& c : cases) {
     EXPECT_EQ(top_.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
@@ -49,7 +49,8 @@ TEST(WalkableTop, NearbyEdgeSearchMatchesAFullScanEverywhere) {
   // A finely sampled rim and holes, queried on a lattice that also reaches
   // well outside the rim, where the edge grid ends.
   Polygon rim = CirclePolygon({0, 0}, 0.5f, 160);
-  std::vector<Polygon> holes{CirclePolygon({0.2f, 0.1f}, 0.06f, 40), CirclePolygon({-0.25f, -0.2f}, 0.05f, 40)};
+  std::vector<Polygon> holes{CirclePolygon({0.2f, 0.1f}, 0.06f, 40),
+                             CirclePolygon({-0.25f, -0.2f}, 0.05f, 40)};
   WalkableTop top(rim, holes);
   for (float y = -0.8f; y <= 0.8f; y += 0.037f) {
     for (float x = -0.8f; x <= 0.8f; x += 0.037f) {

@@ -143,7 +143,8 @@ TEST(AutomationSession, AChangeTheDiskCannotTakeIsAnsweredAsNotSavedAndKeptForTh
     EXPECT_EQ(refused["ok"], false) << "a failed write is not reported as success";
     EXPECT_NE(refused["error"].get<std::string>().find("could not be saved"), std::string::npos)
         << refused.dump().substr(0, 200);
-    EXPECT_EQ(game.Ask("pref Name")["value"].get<std::string>().size(), 256u * 1024) << "kept for the session";
+    EXPECT_EQ(game.Ask("pref Name")["value"].get<std::string>().size(), 256u * 1024)
+        << "kept for the session";
     EXPECT_EQ(game.Ask("setpref Coins 7")["ok"], true) << "a small change still fits";
     game.Ask("quit");
     EXPECT_EQ(game.Process().Wait(), 0);

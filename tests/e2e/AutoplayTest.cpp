@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/SavedProgressRanges.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ConsoleSession.h"
-#include "tests/e2e/SavedProgressRanges.h"
 
 namespace sf::test {
 namespace {
@@ -107,7 +107,9 @@ TEST_P(AutoplayRun, MatchesEndAndTheMissionAdvancesOnlyOnWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(5, 6, 7, 8, 9),
-                         [](const testing::TestParamInfo<int>& seed) { return "Seed" + std::to_string(seed.param); });
+                         [](const testing::TestParamInfo<int>& seed) {
+                           return "Seed" + std::to_string(seed.param);
+                         });
 
 TEST(Autoplay, TheSameSeedPlaysTheSameMatches) {
   TempFolder first, second;

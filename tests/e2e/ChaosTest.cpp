@@ -91,14 +91,22 @@ class ChaosConfig {
   bool Hostile() { return random_.Below(kHostileShare) == 0; }
   Json HostileValue() {
     switch (random_.Below(8)) {
-      case 0: return "abc";
-      case 1: return true;
-      case 2: return Json::array();
-      case 3: return 1e308;
-      case 4: return -1;
-      case 5: return 0;
-      case 6: return 2147483647;
-      default: return Json::array({"-2147483648"});
+      case 0:
+        return "abc";
+      case 1:
+        return true;
+      case 2:
+        return Json::array();
+      case 3:
+        return 1e308;
+      case 4:
+        return -1;
+      case 5:
+        return 0;
+      case 6:
+        return 2147483647;
+      default:
+        return Json::array({"-2147483648"});
     }
   }
   Json Number(float lo, float hi) { return Hostile() ? HostileValue() : Json(random_.Range(lo, hi)); }
@@ -136,16 +144,18 @@ void PlayConfig(int seed) {
   std::ofstream(remote) << config.Remote().dump();
   std::ofstream(transition) << config.Transition().dump();
   const std::string context = "chaos seed " + std::to_string(seed) + " (remote " +
-                              TempFolder::ReadFile(remote) + ", transition " + TempFolder::ReadFile(transition) + ")";
+                              TempFolder::ReadFile(remote) + ", transition " +
+                              TempFolder::ReadFile(transition) + ")";
 
   ChildProcess game(SPINFALL_BINARY,
                     {"--headless", "--autoplay", "--matches", std::to_string(kMatchesPerConfig), "--seed",
-                     std::to_string(seed), "--data-dir", data.Path().string(), "--remote-config", remote.string(),
-                     "--transition", transition.string()},
+                     std::to_string(seed), "--data-dir", data.Path().string(), "--remote-config",
+                     remote.string(), "--transition", transition.string()},
                     (data / "autoplay.log").string());
   game.CloseInput();
   const std::string out = game.ReadAll(std::chrono::minutes(4));
-  EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0) << context << "\n" << TempFolder::ReadFile(data / "autoplay.log");
+  EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0) << context << "\n"
+                                                    << TempFolder::ReadFile(data / "autoplay.log");
   int ended = 0;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {

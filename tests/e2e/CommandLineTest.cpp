@@ -60,7 +60,8 @@ TEST(CommandLine, VersionAndHelpAnswerAndExitCleanly) {
 
   Outcome help = Launch({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--headless", "--automation", "--data-dir", "--seed", "--frames", "--log-level", "--size"})
+  for (const char* option :
+       {"--headless", "--automation", "--data-dir", "--seed", "--frames", "--log-level", "--size"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, BadOption,
                                            std::vector<std::string>{"--headless", "--size", "0x540"},
                                            std::vector<std::string>{"--headless", "--size", "960x540x2"},
                                            std::vector<std::string>{"--headless", "--size", "-960x540"},
-                                           std::vector<std::string>{"--headless", "--size", "99999999999x540"}));
+                                           std::vector<std::string>{"--headless", "--size",
+                                                                    "99999999999x540"}));
 
 }  // namespace
 }  // namespace sf::test

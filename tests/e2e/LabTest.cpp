@@ -18,9 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 int Lab(const fs::path& out) {
-  ChildProcess lab(SPINFALL_BINARY,
-                   {"lab", "--matches", "4", "--jobs", "2", "--seed", "3", "--missions", "1-2", "--out", out.string()},
-                   (out.parent_path() / (out.filename().string() + ".log")).string());
+  ChildProcess lab(
+      SPINFALL_BINARY,
+      {"lab", "--matches", "4", "--jobs", "2", "--seed", "3", "--missions", "1-2", "--out", out.string()},
+      (out.parent_path() / (out.filename().string() + ".log")).string());
   lab.CloseInput();
   lab.ReadAll(std::chrono::minutes(4));
   return lab.Wait(std::chrono::seconds(30));

@@ -55,7 +55,8 @@ TEST(ReviveSession, LoseTakeTheReviveVideoResumeAfterTheCountdownAndPlayToTheEnd
     game.Ask("run 2.5");
     EXPECT_EQ(game.Ask("state")["mission"], 6);
     Json skip = game.Ask("ui skipLevelRect");
-    EXPECT_GT(skip["anchoredPosition"][1].get<float>(), 0) << "no second revive in one match: " << skip.dump();
+    EXPECT_GT(skip["anchoredPosition"][1].get<float>(), 0)
+        << "no second revive in one match: " << skip.dump();
   }
   game.Ask("quit");
   EXPECT_EQ(game.Process().Wait(std::chrono::seconds(20)), 0);

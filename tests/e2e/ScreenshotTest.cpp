@@ -4,8 +4,8 @@
 // pictures of the transition a retry plays.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -79,7 +79,8 @@ TEST(Screenshot, AMatchShowsThePlatformAndTheSpinnersOnTheWater) {
   EXPECT_GT(platform, 540 * 960 / 10) << "the platform's top (the first mission's colour)";
   EXPECT_GT(other, 300) << "spinners, labels and effects on top";
   std::map<int, int> colours;
-  for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3) ++colours[(shot.rgb[i] >> 4) << 8 | (shot.rgb[i + 1] >> 4) << 4 | (shot.rgb[i + 2] >> 4)];
+  for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3)
+    ++colours[(shot.rgb[i] >> 4) << 8 | (shot.rgb[i + 1] >> 4) << 4 | (shot.rgb[i + 2] >> 4)];
   EXPECT_GT(colours.size(), 40u) << "a real picture, not a flat frame";
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/ServiceStandIns.h"
-#include "app/automation/AutomationConsole.h"
 #include "app/automation/AllCommands.h"
+#include "app/automation/AutomationConsole.h"
 #include "content/Scenes.h"
 #include "tests/support/GameHarness.h"
 

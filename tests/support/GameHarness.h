@@ -43,9 +43,7 @@ class GameHarness {
     for (int i = 0; i < frames; ++i) app_->Step();
   }
   /// Runs frames until `seconds` of game time passed (at most 10x the frames that would take).
-  void RunFor(double seconds) {
-    app_->RunGameTime(seconds, static_cast<int>(seconds * 60 * 10) + 2);
-  }
+  void RunFor(double seconds) { app_->RunGameTime(seconds, static_cast<int>(seconds * 60 * 10) + 2); }
   /// True while a scene transition covers the screen (or is about to), taking every tap under it.
   bool Covered() { return SceneLoader::ScreenCovered(GetWorld()); }
   /// Runs frames until no transition covers the screen (at most 5 s of frames); true once uncovered.

@@ -86,7 +86,8 @@ class MatchFixture : public ::testing::Test {
 
   /// The results history as saved under "Wins" (empty when the saved text is not a list of texts).
   std::vector<std::string> SavedWins() {
-    auto parsed = nlohmann::json::parse(Store().GetString(K::Prefs::Wins, K::Prefs::Wins.fallback), nullptr, false);
+    auto parsed =
+        nlohmann::json::parse(Store().GetString(K::Prefs::Wins, K::Prefs::Wins.fallback), nullptr, false);
     std::vector<std::string> out;
     if (!parsed.is_array()) return out;
     for (auto& item : parsed)

@@ -53,7 +53,9 @@ class ScriptedRemoteConfig final : public RemoteConfigService {
       if (k == key) return v;
     return RemoteValue(std::string());
   }
-  void LogEvent(const std::string& name, const EventParams& params) override { events.push_back({name, params}); }
+  void LogEvent(const std::string& name, const EventParams& params) override {
+    events.push_back({name, params});
+  }
   void Pump(double) override {
     auto due = std::move(pending_);
     pending_.clear();

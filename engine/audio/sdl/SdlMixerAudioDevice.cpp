@@ -52,8 +52,10 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string* erro
   Uint16 format = 0;
   if (Mix_QuerySpec(&rate, &format, &outputs) == 0 || format != kFormat || rate <= 0 || outputs < 1) {
     CloseAudio();
-    return Fail(error, fmt::format("the sound output opened in a format we cannot feed ({} Hz, {} channels, format {:#x})",
-                                   rate, outputs, format));
+    return Fail(
+        error,
+        fmt::format("the sound output opened in a format we cannot feed ({} Hz, {} channels, format {:#x})",
+                    rate, outputs, format));
   }
   Mix_AllocateChannels(kChannels);
   deviceOpen = true;
@@ -61,7 +63,8 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string* erro
   return std::unique_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice(rate, outputs));
 }
 
-SdlMixerAudioDevice::SdlMixerAudioDevice(int rate, int outputChannels) : rate_(rate), outputChannels_(outputChannels) {}
+SdlMixerAudioDevice::SdlMixerAudioDevice(int rate, int outputChannels)
+    : rate_(rate), outputChannels_(outputChannels) {}
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
   Mix_HaltChannel(-1);
@@ -109,7 +112,8 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
   Converted converted;
   converted.samples = ToDeviceSamples(clip, rate_, outputChannels_);
   if (converted.samples.empty()) {
-    Log::Warnf("Sound '{}' has nothing to play ({} samples at {} Hz)", clip.name, clip.samples.size(), clip.sampleRate);
+    Log::Warnf("Sound '{}' has nothing to play ({} samples at {} Hz)", clip.name, clip.samples.size(),
+               clip.sampleRate);
     return nullptr;
   }
   size_t bytes = converted.samples.size() * sizeof(std::int16_t);
@@ -117,7 +121,8 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
     Log::Warnf("Sound '{}' is too long to play ({} bytes)", clip.name, bytes);
     return nullptr;
   }
-  converted.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(converted.samples.data()), static_cast<Uint32>(bytes)));
+  converted.chunk.reset(
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(converted.samples.data()), static_cast<Uint32>(bytes)));
   if (!converted.chunk) {
     Log::Warnf("Sound '{}' could not be prepared: {}", clip.name, Mix_GetError());
     return nullptr;
@@ -146,7 +151,8 @@ int SdlMixerAudioDevice::MixerVolume(float volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-std::vector<std::int16_t> SdlMixerAudioDevice::ToDeviceSamples(const AudioClip& clip, int rate, int channels) {
+std::vector<std::int16_t> SdlMixerAudioDevice::ToDeviceSamples(const AudioClip& clip, int rate,
+                                                               int channels) {
   const std::vector<float>& in = clip.samples;
   if (in.empty() || clip.sampleRate <= 0 || rate <= 0 || channels < 1) return {};
   size_t frames = in.size();
@@ -166,7 +172,8 @@ std::vector<std::int16_t> SdlMixerAudioDevice::ToDeviceSamples(const AudioClip& 
       value = in[before] + (in[after] - in[before]) * t;
     }
     std::int16_t pcm = ToPcm16(value);
-    std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(frame * static_cast<size_t>(channels)), channels, pcm);
+    std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(frame * static_cast<size_t>(channels)), channels,
+                pcm);
   }
   return out;
 }

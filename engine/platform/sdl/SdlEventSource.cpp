@@ -58,8 +58,8 @@ void SdlEventSource::Translate(const SDL_Event& event, std::vector<InputEvent>& 
     case SDL_MOUSEMOTION: {
       const SDL_MouseMotionEvent& m = event.motion;
       if (m.which == SDL_TOUCH_MOUSEID) return;
-      out.push_back(
-          InputEvent::PointerMove(mapping_.FromWindowPoint(static_cast<float>(m.x), static_cast<float>(m.y))));
+      out.push_back(InputEvent::PointerMove(
+          mapping_.FromWindowPoint(static_cast<float>(m.x), static_cast<float>(m.y))));
       return;
     }
     case SDL_FINGERDOWN:
@@ -136,7 +136,9 @@ void SdlEventSource::RequestQuit() {
   if (onQuit) onQuit();
 }
 
-void SdlEventSource::RefreshMapping() { mapping_ = WindowPixelMapping(window_.WindowSize(), window_.DrawableSize()); }
+void SdlEventSource::RefreshMapping() {
+  mapping_ = WindowPixelMapping(window_.WindowSize(), window_.DrawableSize());
+}
 
 void SdlEventSource::StartTextInput() { SDL_StartTextInput(); }
 void SdlEventSource::StopTextInput() { SDL_StopTextInput(); }

@@ -68,7 +68,8 @@ void SdlGamepadHaptics::Open(int deviceIndex) {
 }
 
 void SdlGamepadHaptics::Close(std::int32_t instanceId) {
-  auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.instanceId == instanceId; });
+  auto it =
+      std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.instanceId == instanceId; });
   if (it == pads_.end()) return;
   Log::Debugf("Haptics: gamepad '{}' disconnected", PadName(it->controller));
   SDL_GameControllerClose(it->controller);

@@ -51,8 +51,8 @@ void ApplySwapInterval(bool vsync) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string* error) {
   if (options.width <= 0 || options.height <= 0) {
-    return Fail(error, "window size " + std::to_string(options.width) + "x" +
-                           std::to_string(options.height) + " is not positive");
+    return Fail(error, "window size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                           " is not positive");
   }
   SdlSubsystem video = StartSdlVideo();
   if (!video.Started()) return Fail(error, "cannot open a window: " + video.Error());
@@ -61,8 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
   if (!window) return Fail(error, std::string("cannot open a window: ") + SDL_GetError());
 
   SDL_GLContext context = SDL_GL_CreateContext(window);  // also makes it current
@@ -99,14 +99,14 @@ bool SdlWindow::SetIcon(const Image& icon) {
   const bool sized = !icon.Empty() && icon.width <= std::numeric_limits<int>::max() / 4;
   const std::size_t needed = sized ? static_cast<std::size_t>(icon.width) * icon.height * 4 : 0;
   if (needed == 0 || icon.rgba.size() < needed) {
-    Log::Warnf("Window: icon ignored: {}x{} with {} bytes is not an RGBA picture", icon.width,
-               icon.height, icon.rgba.size());
+    Log::Warnf("Window: icon ignored: {}x{} with {} bytes is not an RGBA picture", icon.width, icon.height,
+               icon.rgba.size());
     return false;
   }
   // SDL copies the pixels into the window icon, so handing it our const rows is safe.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                         32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Warnf("Window: icon ignored: {}", SDL_GetError());
     return false;

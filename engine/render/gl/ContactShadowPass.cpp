@@ -97,7 +97,8 @@ void ContactShadowPass::Draw(const std::vector<ContactShadow*>& shadows, const F
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, BillboardQuad::kVertexCount, static_cast<GLsizei>(records_.size()));
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, BillboardQuad::kVertexCount,
+                        static_cast<GLsizei>(records_.size()));
   stats.AddDraw(2 * records_.size());
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);

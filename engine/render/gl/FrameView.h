@@ -31,9 +31,9 @@ struct FrameView {
   float farClip = 0;
   Color clearColor;
   FrameLight light;
-  double gameTime = 0;     ///< effects that pause with the game (particles, trails)
+  double gameTime = 0;  ///< effects that pause with the game (particles, trails)
   float gameDeltaTime = 0;
-  double realTime = 0;     ///< ambient motion that goes on in a pause (water)
+  double realTime = 0;  ///< ambient motion that goes on in a pause (water)
 
   /// The view through `camera` into a drawable of width x height pixels, lit by `lighting`
   /// (null: the default light).

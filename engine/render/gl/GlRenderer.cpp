@@ -99,7 +99,8 @@ void GlRenderer::Render(World& world, int width, int height) {
     return;
   }
   const std::vector<SceneLighting*> lights = Enabled<SceneLighting>(world);
-  const FrameView view = FrameView::Make(*camera, lights.empty() ? nullptr : lights.front(), world.GetClock(), width, height);
+  const FrameView view =
+      FrameView::Make(*camera, lights.empty() ? nullptr : lights.front(), world.GetClock(), width, height);
   Clear(view.clearColor);
   frame_->Upload(view);
   glDepthFunc(GL_LEQUAL);
@@ -108,9 +109,12 @@ void GlRenderer::Render(World& world, int width, int height) {
   std::vector<WaterPass::Surface> water;
   for (MeshRenderer* renderer : Enabled<MeshRenderer>(world)) {
     WaterSurface* surface = renderer->GetNode().GetBehaviour<WaterSurface>();
-    if (surface && surface->Enabled()) water.push_back(WaterPass::Surface{renderer, surface});
-    else if (renderer->blended) overlays.push_back(renderer);
-    else solids.push_back(renderer);
+    if (surface && surface->Enabled())
+      water.push_back(WaterPass::Surface{renderer, surface});
+    else if (renderer->blended)
+      overlays.push_back(renderer);
+    else
+      solids.push_back(renderer);
   }
   meshPass_->Draw(solids, view, stats_);
   waterPass_->Draw(water, view, stats_);
@@ -140,7 +144,8 @@ bool GlRenderer::ReadPixels(Image& out) {
   const size_t row = static_cast<size_t>(width_) * 4;
   out = Image(width_, height_);
   for (int y = 0; y < height_; ++y)
-    std::copy_n(&image.rgba[static_cast<size_t>(height_ - 1 - y) * row], row, &out.rgba[static_cast<size_t>(y) * row]);
+    std::copy_n(&image.rgba[static_cast<size_t>(height_ - 1 - y) * row], row,
+                &out.rgba[static_cast<size_t>(y) * row]);
   for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
   return true;
 }

@@ -3,8 +3,8 @@
 // then draws the opaque meshes (lit by the scene's SceneLighting), the water,
 // the soft contact shadows, the particles, the trails, the text labels and
 // last the user interface of every canvas. With no main camera it clears to
-// the sky colour and draws only the user interface. Behaviours that are disabled, or on inactive nodes, are not drawn.
-// Colours come out as the game gives them (no gamma step).
+// the sky colour and draws only the user interface. Behaviours that are disabled, or on inactive nodes, are
+// not drawn. Colours come out as the game gives them (no gamma step).
 //
 // Create it, use it and destroy it with its GL context current. Meshes are
 // uploaded the first time they are drawn and freed once the game lets go of

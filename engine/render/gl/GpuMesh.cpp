@@ -37,8 +37,10 @@ std::vector<std::vector<uint32_t>> ValidTriangles(const Mesh& mesh) {
     }
   }
   if (dropped > 0)
-    Log::Warnf("Renderer: mesh '{}' has {} indices outside its {} vertices or in no whole triangle; they are not drawn",
-               NameOf(mesh), dropped, vertexCount);
+    Log::Warnf(
+        "Renderer: mesh '{}' has {} indices outside its {} vertices or in no whole triangle; they are not "
+        "drawn",
+        NameOf(mesh), dropped, vertexCount);
   return out;
 }
 
@@ -47,7 +49,8 @@ std::vector<Vec3> ComputedNormals(const Mesh& mesh, const std::vector<std::vecto
   std::vector<Vec3> normals(mesh.positions.size());
   for (const auto& list : triangles)
     for (size_t i = 0; i + 2 < list.size(); i += 3) {
-      const Vec3 a = mesh.positions[list[i]], b = mesh.positions[list[i + 1]], c = mesh.positions[list[i + 2]];
+      const Vec3 a = mesh.positions[list[i]], b = mesh.positions[list[i + 1]],
+                 c = mesh.positions[list[i + 2]];
       const Vec3 face = Cross(b - a, c - a);
       for (size_t k = 0; k < 3; ++k) normals[list[i + k]] += face;
     }
@@ -55,16 +58,20 @@ std::vector<Vec3> ComputedNormals(const Mesh& mesh, const std::vector<std::vecto
   return normals;
 }
 
-MeshWinding FindWinding(const std::vector<Vertex>& vertices, const std::vector<std::vector<uint32_t>>& triangles) {
+MeshWinding FindWinding(const std::vector<Vertex>& vertices,
+                        const std::vector<std::vector<uint32_t>>& triangles) {
   size_t along = 0, against = 0;
   for (const auto& list : triangles)
     for (size_t i = 0; i + 2 < list.size(); i += 3) {
       const Vertex& a = vertices[list[i]];
       const Vertex& b = vertices[list[i + 1]];
       const Vertex& c = vertices[list[i + 2]];
-      const float side = Dot(Cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal);
-      if (side > 0) ++along;
-      else if (side < 0) ++against;
+      const float side =
+          Dot(Cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal);
+      if (side > 0)
+        ++along;
+      else if (side < 0)
+        ++against;
     }
   const float total = static_cast<float>(along + against);
   if (total == 0) return MeshWinding::TwoSided;
@@ -130,10 +137,12 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
   if (small) {
     const auto data = Concatenate<uint16_t>(triangles);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * indexSize), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * indexSize), data.data(),
+                 GL_STATIC_DRAW);
   } else {
     const auto data = Concatenate<uint32_t>(triangles);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * indexSize), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * indexSize), data.data(),
+                 GL_STATIC_DRAW);
   }
   glBindVertexArray(0);
 }

@@ -8,8 +8,8 @@
 #include "engine/render/gl/FrameUniforms.h"
 #include "engine/render/gl/FrameView.h"
 #include "engine/render/gl/RenderStats.h"
-#include "engine/render/text/FontAtlas.h"
 #include "engine/render/gl/VertexColor.h"
+#include "engine/render/text/FontAtlas.h"
 
 namespace sf {
 
@@ -80,7 +80,8 @@ LabelPass::LabelPass() : program_("labels", std::string(FrameUniforms::kGlsl) + 
   vertices_.Bind();
   auto attribute = [](GLuint slot, GLint size, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(slot, size, type, normalized, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
   };
   attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
   attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));
@@ -133,7 +134,8 @@ void LabelPass::AppendLabel(const TextLabel& label, const TextLayout& layout, co
   // The outline's outer edge in the distance field, no wider than the field reaches.
   const float pixels = std::min(std::max(label.outlineWidth, 0.0f) * font_->SdfPixelsPerEm(),
                                 static_cast<float>(font_->SdfPadding()));
-  const float outlineEdge = pixels > 0 ? font_->SdfEdge() - pixels * font_->SdfPixelDistScale() / 255.0f : 2.0f;
+  const float outlineEdge =
+      pixels > 0 ? font_->SdfEdge() - pixels * font_->SdfPixelDistScale() / 255.0f : 2.0f;
 
   for (const GlyphQuad& q : layout.quads) {
     Vec2 uv0 = q.uv0, uv1 = q.uv1;
@@ -176,13 +178,14 @@ void LabelPass::DrawLabels(const std::vector<TextLabel*>& labels, const FrameVie
     visible.push_back(Visible{label, Dot(toLabel, view.cameraForward)});
   }
   if (!visible.empty() && !font_) font_ = FontAtlas::Default();
-  std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
+  std::sort(visible.begin(), visible.end(),
+            [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
 
   for (const Visible& v : visible) {
     const TextLayout& layout = LayoutOf(*v.label);
     const Vec3 scale = v.label->GetNode().LossyScale();
-    const float radius = 0.5f * layout.size.Length() * std::max(std::fabs(scale.x), std::fabs(scale.y)) +
-                         v.label->fontSize;
+    const float radius =
+        0.5f * layout.size.Length() * std::max(std::fabs(scale.x), std::fabs(scale.y)) + v.label->fontSize;
     if (!view.frustum.SphereVisible(v.label->GetNode().Position(), radius)) continue;
     const SpriteSheet* sheet = SheetOf(v.label->sprites);
     const size_t before = buffer_.size();

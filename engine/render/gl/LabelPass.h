@@ -65,7 +65,8 @@ class LabelPass {
 
   const TextLayout& LayoutOf(const TextLabel& label);
   const SpriteSheet* SheetOf(const SpriteSetPtr& set);
-  void AppendLabel(const TextLabel& label, const TextLayout& layout, const SpriteSheet* sheet, const FrameView& view);
+  void AppendLabel(const TextLabel& label, const TextLayout& layout, const SpriteSheet* sheet,
+                   const FrameView& view);
 
   ShaderProgram program_;
   GLint sdfEdge_ = -1;

@@ -172,8 +172,9 @@ void MeshPass::DrawGroup(const Group& group, size_t& instanceBase, RenderStats& 
     if (range.count == 0) continue;
     for (GLuint k = 0; k < 4; ++k) {
       glEnableVertexAttribArray(kModelSlot + k);
-      glVertexAttribPointer(kModelSlot + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(base + offsetof(Instance, model) + k * 4 * sizeof(float)));
+      glVertexAttribPointer(
+          kModelSlot + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+          reinterpret_cast<const void*>(base + offsetof(Instance, model) + k * 4 * sizeof(float)));
       glVertexAttribDivisor(kModelSlot + k, 1);
     }
     glEnableVertexAttribArray(kColorSlot);

@@ -52,10 +52,12 @@ ParticlePass::ParticlePass()
   glBindVertexArray(0);
 }
 
-void ParticlePass::Draw(const std::vector<ParticleSystem*>& systems, const FrameView& view, RenderStats& stats) {
+void ParticlePass::Draw(const std::vector<ParticleSystem*>& systems, const FrameView& view,
+                        RenderStats& stats) {
   ++frame_;
   // Game time since the last draw, so drawing a frame twice does not run the particles twice.
-  const float dt = lastTime_ < 0 ? view.gameDeltaTime : static_cast<float>(std::max(0.0, view.gameTime - lastTime_));
+  const float dt =
+      lastTime_ < 0 ? view.gameDeltaTime : static_cast<float>(std::max(0.0, view.gameTime - lastTime_));
   lastTime_ = view.gameTime;
   billboards_.clear();
   size_t alphaCount = 0;

@@ -111,7 +111,8 @@ void ParticleSimulation::AppendBillboards(const ParticleSystem& system, Vec3 nod
     b.position = system.worldSpace ? p.position : nodeOrigin + p.position;
     b.size = p.size * Lerp(1.0f, system.endSizeScale, t);
     const Color factor = Lerp(Color::White(), tint, t);
-    PutBytes(b.rgba, Color{p.color.r * factor.r, p.color.g * factor.g, p.color.b * factor.b, p.color.a * factor.a});
+    PutBytes(b.rgba,
+             Color{p.color.r * factor.r, p.color.g * factor.g, p.color.b * factor.b, p.color.a * factor.a});
     out.push_back(b);
   }
 }

@@ -33,7 +33,8 @@ class ParticleSimulation {
   /// Advances `dt` seconds of game time for `system`, placed by `nodeWorld`.
   void Step(ParticleSystem& system, const Mat4& nodeWorld, float dt);
   /// Appends the live particles, placed for a node now at `nodeOrigin`.
-  void AppendBillboards(const ParticleSystem& system, Vec3 nodeOrigin, std::vector<ParticleBillboard>& out) const;
+  void AppendBillboards(const ParticleSystem& system, Vec3 nodeOrigin,
+                        std::vector<ParticleBillboard>& out) const;
   size_t AliveCount() const { return particles_.size(); }
 
  private:

@@ -16,7 +16,8 @@ bool WritePng(const Image& image, const std::filesystem::path& path) {
                image.width, image.height, image.rgba.size());
     return false;
   }
-  if (stbi_write_png(path.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
+  if (stbi_write_png(path.string().c_str(), image.width, image.height, 4, image.rgba.data(),
+                     image.width * 4) == 0) {
     Log::Warnf("Screenshot: cannot write '{}'", path.string());
     return false;
   }

@@ -13,12 +13,16 @@ constexpr std::string_view kHeader = "#version 330 core\n";
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
-  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  if (isProgram)
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  else
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
   if (length <= 1) return "(no log)";
   std::vector<char> text(static_cast<size_t>(length));
-  if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-  else glGetShaderInfoLog(object, length, nullptr, text.data());
+  if (isProgram)
+    glGetProgramInfoLog(object, length, nullptr, text.data());
+  else
+    glGetShaderInfoLog(object, length, nullptr, text.data());
   return std::string(text.data());
 }
 }  // namespace
@@ -71,7 +75,9 @@ GLuint ShaderProgram::Compile(GLenum stage, std::string_view body) const {
   return shader;
 }
 
-GLint ShaderProgram::Uniform(const char* name) const { return program_ ? glGetUniformLocation(program_, name) : -1; }
+GLint ShaderProgram::Uniform(const char* name) const {
+  return program_ ? glGetUniformLocation(program_, name) : -1;
+}
 
 void ShaderProgram::SetSampler(const char* name, int unit) const { glUniform1i(Uniform(name), unit); }
 

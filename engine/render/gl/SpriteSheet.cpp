@@ -35,7 +35,8 @@ SpriteSheet::SpriteSheet(const SpriteSet& set) {
   for (; size <= kLargestSheet && !rects; size *= 2) rects = Pack(set, size);
   size /= 2;
   if (!rects) {
-    Log::Warnf("Renderer: the sprites of '{}' do not fit a {} pixel sheet; they are not drawn", set.name, kLargestSheet);
+    Log::Warnf("Renderer: the sprites of '{}' do not fit a {} pixel sheet; they are not drawn", set.name,
+               kLargestSheet);
     return;
   }
   Image sheet(size, size);
@@ -43,7 +44,8 @@ SpriteSheet::SpriteSheet(const SpriteSet& set) {
   for (size_t i = 0; i < set.sprites.size(); ++i) {
     const Image& image = set.sprites[i];
     if (!(*rects)[i]) {
-      Log::Warnf("Renderer: sprite {} of '{}' ({}x{}) is not drawable", i, set.name, image.width, image.height);
+      Log::Warnf("Renderer: sprite {} of '{}' ({}x{}) is not drawable", i, set.name, image.width,
+                 image.height);
       continue;
     }
     const AtlasRect r = *(*rects)[i];

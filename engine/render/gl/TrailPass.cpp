@@ -44,9 +44,11 @@ TrailPass::TrailPass() : program_("trails", std::string(FrameUniforms::kGlsl) + 
   glBindVertexArray(vertexArray_.Name());
   vertices_.Bind();
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
   glBindVertexArray(0);
 }
 
@@ -59,7 +61,8 @@ void TrailPass::AppendRibbon(const TrailRenderer& trail, const TrailHistory& his
   };
   auto edgeAt = [&](size_t i) {
     const Vec3 p = points[i].position;
-    const Vec3 tangent = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+    const Vec3 tangent =
+        points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
     Vec3 side = Cross(tangent, view.cameraPosition - p).Normalized();
     if (side.SqrLength() == 0) side = view.cameraRight;
     const float age = Clamp01(static_cast<float>((view.gameTime - points[i].time) / lifetime));
@@ -73,7 +76,8 @@ void TrailPass::AppendRibbon(const TrailRenderer& trail, const TrailHistory& his
   Edge previous = edgeAt(0);
   for (size_t i = 1; i < points.size(); ++i) {
     const Edge next = edgeAt(i);
-    buffer_.insert(buffer_.end(), {previous.left, previous.right, next.right, previous.left, next.right, next.left});
+    buffer_.insert(buffer_.end(),
+                   {previous.left, previous.right, next.right, previous.left, next.right, next.left});
     previous = next;
   }
 }
@@ -108,7 +112,8 @@ void TrailPass::Draw(const std::vector<TrailRenderer*>& trails, const FrameView&
   for (int additive = 0; additive < 2; ++additive) {
     if (runs[additive][1] == 0) continue;
     glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[additive][0]), static_cast<GLsizei>(runs[additive][1]));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[additive][0]),
+                 static_cast<GLsizei>(runs[additive][1]));
     stats.AddDraw(runs[additive][1] / 3);
   }
   glBindVertexArray(0);

@@ -54,7 +54,8 @@ void main() {
 void UploadRgba(GLuint texture, const Image& image) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -79,7 +80,8 @@ UiPass::UiPass() : program_("ui", kVertex, kFragment) {
   indices_.Bind();
   auto attribute = [](GLuint slot, GLint size, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(slot, size, type, normalized, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
   };
   attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
   attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));

@@ -9,7 +9,9 @@
 
 namespace sf {
 
-inline void PutFloats(float (&out)[4], const Color& c) { out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a; }
+inline void PutFloats(float (&out)[4], const Color& c) {
+  out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
+}
 
 inline uint8_t UnitToByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 

@@ -102,7 +102,8 @@ void main() {
 bool DefaultFramebufferHasStencil() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLint bits = 0;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                        &bits);
   while (glGetError() != GL_NO_ERROR) {
   }
   return bits > 0;
@@ -132,21 +133,24 @@ WaterPass::WaterPass(MeshCache& meshes)
   std::vector<float> vertices;
   for (int z = 0; z <= kGridCells; ++z)
     for (int x = 0; x <= kGridCells; ++x)
-      vertices.insert(vertices.end(), {static_cast<float>(x) / kGridCells, static_cast<float>(z) / kGridCells});
+      vertices.insert(vertices.end(),
+                      {static_cast<float>(x) / kGridCells, static_cast<float>(z) / kGridCells});
   std::vector<uint16_t> indices;
   auto at = [](int x, int z) { return static_cast<uint16_t>(z * (kGridCells + 1) + x); };
   for (int z = 0; z < kGridCells; ++z)
     for (int x = 0; x < kGridCells; ++x)
-      indices.insert(indices.end(), {at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x, z + 1)});
+      indices.insert(indices.end(),
+                     {at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x, z + 1)});
   gridIndexCount_ = static_cast<GLsizei>(indices.size());
   glBindVertexArray(gridArray_.Name());
   glBindBuffer(GL_ARRAY_BUFFER, gridVertices_.Name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gridIndices_.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+               indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
 }
 
@@ -183,7 +187,8 @@ void WaterPass::Draw(const std::vector<Surface>& surfaces, const FrameView& view
       mesh.Bind();
       for (const GpuMesh::Range& range : mesh.Submeshes()) {
         if (range.count == 0) continue;
-        glDrawElements(GL_TRIANGLES, range.count, mesh.IndexType(), reinterpret_cast<const void*>(range.byteOffset));
+        glDrawElements(GL_TRIANGLES, range.count, mesh.IndexType(),
+                       reinterpret_cast<const void*>(range.byteOffset));
         stats.AddDraw(static_cast<size_t>(range.count / 3));
       }
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -200,7 +205,8 @@ void WaterPass::Draw(const std::vector<Surface>& surfaces, const FrameView& view
     glUniform3f(localMax_, hi.x, hi.y, hi.z);
     glUniform4f(color_, tint.r, tint.g, tint.b, tint.a);
     glUniform4f(wave_, w.waveSize, w.rippleSize * kRippleTilesPerUnit, w.waveHeight, 0);
-    glUniform2f(phase_, Phase(view.realTime, w.waveSpeed), Phase(view.realTime, w.waveSpeed * kRippleSpeedOfSwell));
+    glUniform2f(phase_, Phase(view.realTime, w.waveSpeed),
+                Phase(view.realTime, w.waveSpeed * kRippleSpeedOfSwell));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(gridArray_.Name());

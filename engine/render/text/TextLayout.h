@@ -48,7 +48,7 @@ struct TextStyle {
   float fontSize = 1;
   HAlign align = HAlign::Left;
   VAlign valign = VAlign::Top;
-  float maxWidth = 0;            ///< lines wrap to (or are cut at) this width; 0: neither
+  float maxWidth = 0;  ///< lines wrap to (or are cut at) this width; 0: neither
   TextOverflow overflow = TextOverflow::Wrap;
   float lineSpacing = 1;         ///< times the font's line height from one baseline to the next
   Color color = Color::White();  ///< outside every <color> tag

@@ -21,7 +21,8 @@ TEST(NullAudioDevice, RemembersTheRecentSoundsInOrderAndNoMore) {
   ASSERT_GE(device.Played().size(), NullAudioDevice::kRemembered / 2);
   EXPECT_EQ(device.Played().back(), "clip" + std::to_string(plays - 1));
   const size_t first = plays - device.Played().size();
-  for (size_t i = 0; i < device.Played().size(); ++i) EXPECT_EQ(device.Played()[i], "clip" + std::to_string(first + i));
+  for (size_t i = 0; i < device.Played().size(); ++i)
+    EXPECT_EQ(device.Played()[i], "clip" + std::to_string(first + i));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ AudioClip Tone(const std::string& name, float seconds, int rate = 44100) {
   clip.name = name;
   clip.sampleRate = rate;
   clip.samples.resize(static_cast<size_t>(seconds * static_cast<float>(rate)));
-  for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = 0.1f * std::sin(0.05f * static_cast<float>(i));
+  for (size_t i = 0; i < clip.samples.size(); ++i)
+    clip.samples[i] = 0.1f * std::sin(0.05f * static_cast<float>(i));
   return clip;
 }
 
@@ -129,7 +130,8 @@ TEST_F(SdlMixerDevice, FortyPlaysAtOnceShareTheSixteenChannels) {
 TEST_F(SdlMixerDevice, WhenEveryChannelIsBusyTheSoundThatStartedFirstGivesWay) {
   AudioClip longSound = Tone("long", 20);  // still playing when the test ends
   std::vector<int> channels;
-  for (int i = 0; i < SdlMixerAudioDevice::kChannels; ++i) channels.push_back(device->PlayOnChannel(longSound, 1));
+  for (int i = 0; i < SdlMixerAudioDevice::kChannels; ++i)
+    channels.push_back(device->PlayOnChannel(longSound, 1));
   EXPECT_EQ(std::set<int>(channels.begin(), channels.end()).size(), channels.size()) << "a free channel each";
   for (int channel : channels) EXPECT_TRUE(device->IsPlaying(channel));
 
@@ -174,7 +176,8 @@ TEST_P(UnplayableClip, IsRefusedWithAWarningNamingIt) {
 INSTANTIATE_TEST_SUITE_P(Audio, UnplayableClip,
                          ::testing::Values(BadClipCase{"Empty", AudioClip{"silentClip", {}, 44100}},
                                            BadClipCase{"NoRate", AudioClip{"rateless", {0.1f, 0.2f}, 0}},
-                                           BadClipCase{"NegativeRate", AudioClip{"backwards", {0.1f}, -8000}}),
+                                           BadClipCase{"NegativeRate",
+                                                       AudioClip{"backwards", {0.1f}, -8000}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SdlMixerDevice, AClipAtAnotherRateIsResampledForTheDevice) {
@@ -207,7 +210,12 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Audio, DeviceSamples,
     ::testing::Values(
-        ConversionCase{"SameRateStereo", {0, 0.5f, -0.5f, 1}, 44100, 44100, 2, {0, 0, 16384, 16384, -16384, -16384, 32767, 32767}},
+        ConversionCase{"SameRateStereo",
+                       {0, 0.5f, -0.5f, 1},
+                       44100,
+                       44100,
+                       2,
+                       {0, 0, 16384, 16384, -16384, -16384, 32767, 32767}},
         ConversionCase{"ClampedAndNaNSilenced", {2, -3, kNaN}, 44100, 44100, 1, {32767, -32767, 0}},
         ConversionCase{"HalfRateDoubledWithMidpoints", {0, 0.5f}, 22050, 44100, 1, {0, 8192, 16384, 16384}},
         ConversionCase{"DoubleRateHalved", {0, 0.25f, 0.5f, 0.75f}, 88200, 44100, 2, {0, 0, 16384, 16384}},

@@ -52,14 +52,41 @@ TEST_F(Destroying, OnDisableAndOnDestroyComeOnceHoweverOftenItIsDestroyed) {
     std::function<void(World&, Node& parent, Node& node, Probe& probe)> destroy;
   };
   const Row rows[] = {
-      {"Destroy twice", [](World& w, Node&, Node& n, Probe&) { w.Destroy(&n); w.Destroy(&n); }},
-      {"behaviour, then its node", [](World& w, Node&, Node& n, Probe& p) { w.Destroy(&p); w.Destroy(&n); }},
-      {"node, then its behaviour", [](World& w, Node&, Node& n, Probe& p) { w.Destroy(&n); w.Destroy(&p); }},
-      {"node, then its parent", [](World& w, Node& parent, Node& n, Probe&) { w.Destroy(&n); w.Destroy(&parent); }},
-      {"parent, then the node", [](World& w, Node& parent, Node& n, Probe&) { w.Destroy(&parent); w.Destroy(&n); }},
-      {"Destroy, then DestroyImmediate", [](World& w, Node&, Node& n, Probe&) { w.Destroy(&n); w.DestroyImmediate(&n); }},
+      {"Destroy twice",
+       [](World& w, Node&, Node& n, Probe&) {
+         w.Destroy(&n);
+         w.Destroy(&n);
+       }},
+      {"behaviour, then its node",
+       [](World& w, Node&, Node& n, Probe& p) {
+         w.Destroy(&p);
+         w.Destroy(&n);
+       }},
+      {"node, then its behaviour",
+       [](World& w, Node&, Node& n, Probe& p) {
+         w.Destroy(&n);
+         w.Destroy(&p);
+       }},
+      {"node, then its parent",
+       [](World& w, Node& parent, Node& n, Probe&) {
+         w.Destroy(&n);
+         w.Destroy(&parent);
+       }},
+      {"parent, then the node",
+       [](World& w, Node& parent, Node& n, Probe&) {
+         w.Destroy(&parent);
+         w.Destroy(&n);
+       }},
+      {"Destroy, then DestroyImmediate",
+       [](World& w, Node&, Node& n, Probe&) {
+         w.Destroy(&n);
+         w.DestroyImmediate(&n);
+       }},
       {"Destroy with a delay, then at once",
-       [](World& w, Node&, Node& n, Probe&) { w.Destroy(&n, 0.1f); w.Destroy(&n); }},
+       [](World& w, Node&, Node& n, Probe&) {
+         w.Destroy(&n, 0.1f);
+         w.Destroy(&n);
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -85,7 +112,7 @@ TEST_F(Destroying, DestroyWithADelayWaitsInGameTime) {
   struct Row {
     const char* name;
     float timeScale;
-    int frozenFrames;  // frames at time scale 0 right after the call
+    int frozenFrames;    // frames at time scale 0 right after the call
     int expectedFrames;  // frames at `timeScale` until the node is gone
   };
   const Row rows[] = {

@@ -77,11 +77,17 @@ TEST(EventLists, RemoveTakesTheMostRecentRegistrationOfThatMethodOnThatObject) {
     Calls expected;
   };
   const Row rows[] = {
-      {"a.OnState: the later one goes", [&](EventList<int>& l) { return l.Remove(&a, &Listener::OnState); }, true,
+      {"a.OnState: the later one goes",
+       [&](EventList<int>& l) { return l.Remove(&a, &Listener::OnState); },
+       true,
        {"a:7", "b:7", "a other:7"}},
-      {"a.OnOther", [&](EventList<int>& l) { return l.Remove(&a, &Listener::OnOther); }, true,
+      {"a.OnOther",
+       [&](EventList<int>& l) { return l.Remove(&a, &Listener::OnOther); },
+       true,
        {"a:7", "b:7", "a:7"}},
-      {"b.OnOther: never added", [&](EventList<int>& l) { return l.Remove(&b, &Listener::OnOther); }, false,
+      {"b.OnOther: never added",
+       [&](EventList<int>& l) { return l.Remove(&b, &Listener::OnOther); },
+       false,
        {"a:7", "b:7", "a:7", "a other:7"}},
   };
   for (const Row& row : rows) {

@@ -107,7 +107,8 @@ TEST_F(Hierarchy, AncestryAndRoots) {
   EXPECT_EQ(hazards.ChildCount(), 0u);
   std::vector<std::string> all;
   for (Node* n : world.Scenes().ActiveScene().AllNodes()) all.push_back(n->Name());
-  EXPECT_EQ(all, (std::vector<std::string>{"Root", "Arena", "Spawn", "Hazards", "Spawn", "UI", "Camera", "Saw"}));
+  EXPECT_EQ(all,
+            (std::vector<std::string>{"Root", "Arena", "Spawn", "Hazards", "Spawn", "UI", "Camera", "Saw"}));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST_P(JsonDepth, CountsArraysAndObjectsButNotBracketsInStrings) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonDepth,
     ::testing::Values(DepthCase{R"({"a":[{"b":"1"}]})", 3, true}, DepthCase{R"({"a":[{"b":"1"}]})", 2, false},
-                      DepthCase{R"({"a":"[[[[[[\"]]]"})", 1, true},  // brackets and an escaped quote in a string
+                      DepthCase{R"({"a":"[[[[[[\"]]]"})", 1,
+                                true},  // brackets and an escaped quote in a string
                       DepthCase{std::string(5000, '[') + std::string(5000, ']'), 16, false},
                       DepthCase{std::string(16, '[') + std::string(16, ']'), 16, true},
                       DepthCase{"]]]]}}}[", 1, true},  // stray closers do not go below zero

@@ -187,12 +187,16 @@ TEST_F(Lifecycle, PrefabsAndSceneBuildersWakeOnlyOnceTheWholeTreeExists) {
     build(root);
   });
   const Row rows[] = {
-      {"scene builder", [&] {
+      {"scene builder",
+       [&] {
          world.Scenes().LoadScene(arena);
          Frames(1);
        }},
       {"Instantiate", [&] { world.Instantiate(prefab); }},
-      {"Instantiate at a pose", [&] { world.Instantiate(prefab, {1, 2, 3}, Quat::Euler({0, 90, 0})); }},
+      {"Instantiate at a pose",
+       [&] {
+         world.Instantiate(prefab, {1, 2, 3}, Quat::Euler({0, 90, 0}));
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -214,12 +218,14 @@ TEST_F(Lifecycle, StartsAndUpdatesRunInExecutionOrderThenCreationOrder) {
   MakeProbe("E", -10);
   Take();
   Frames(1);
-  EXPECT_EQ(Take(), (Journal{"A.Start", "E.Start", "C.Start", "B.Start", "D.Start",                 //
-                             "A.Update", "E.Update", "C.Update", "B.Update", "D.Update",            //
-                             "A.LateUpdate", "E.LateUpdate", "C.LateUpdate", "B.LateUpdate", "D.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (Journal{"A.Start", "E.Start", "C.Start", "B.Start", "D.Start",       //
+                     "A.Update", "E.Update", "C.Update", "B.Update", "D.Update",  //
+                     "A.LateUpdate", "E.LateUpdate", "C.LateUpdate", "B.LateUpdate", "D.LateUpdate"}));
   Frames(1);
-  EXPECT_EQ(Take(), (Journal{"A.Update", "E.Update", "C.Update", "B.Update", "D.Update",  //
-                             "A.LateUpdate", "E.LateUpdate", "C.LateUpdate", "B.LateUpdate", "D.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (Journal{"A.Update", "E.Update", "C.Update", "B.Update", "D.Update",  //
+                     "A.LateUpdate", "E.LateUpdate", "C.LateUpdate", "B.LateUpdate", "D.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, BehavioursCreatedDuringStartStartInTheSamePassBeforeAnyUpdate) {

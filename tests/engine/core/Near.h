@@ -14,9 +14,9 @@ inline ::testing::AssertionResult Near(Vec3 actual, Vec3 expected, float toleran
   if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
       std::fabs(actual.z - expected.z) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << ") is not (" << expected.x << ", " << expected.y << ", "
-                                       << expected.z << ")";
+  return ::testing::AssertionFailure()
+         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+         << expected.y << ", " << expected.z << ")";
 }
 
 /// Same rotation (q and -q are the same rotation): both turn the three axes alike.
@@ -37,9 +37,9 @@ inline ::testing::AssertionResult SameAngles(Vec3 actual, Vec3 expected, float t
   if (off(actual.x, expected.x) <= tolerance && off(actual.y, expected.y) <= tolerance &&
       off(actual.z, expected.z) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "angles (" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << ") are not (" << expected.x << ", " << expected.y << ", "
-                                       << expected.z << ")";
+  return ::testing::AssertionFailure()
+         << "angles (" << actual.x << ", " << actual.y << ", " << actual.z << ") are not (" << expected.x
+         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace sf::test

@@ -71,7 +71,7 @@ Routine AwaitsQuick(RoutineFixture* t) {
 
 TEST_F(Routines, AreDroppedUnrunWhenTheirOwnerGoesAway) {
   const int scene = world.Scenes().Register("Arena", [](Scene&) {});
-  using Change = std::function<void(Node& parent, Node& node, Probe& owner)>;
+  using Change = std::function<void(Node & parent, Node & node, Probe & owner)>;
   struct Row {
     const char* name;
     Change end;
@@ -148,7 +148,7 @@ TEST_F(Routines, StopThroughTheHandle) {
   RoutineHandle victim, self;
   struct Row {
     const char* name;
-    std::function<void()> start;      // at frame 0
+    std::function<void()> start;       // at frame 0
     std::function<void()> afterFrame;  // after frame 1
     Journal expected;
   };
@@ -158,37 +158,45 @@ TEST_F(Routines, StopThroughTheHandle) {
          victim = host.StartRoutine(Ticker(this, "victim", 5));
          host.StopRoutine(victim);
        },
-       {}, {}},
+       {},
+       {}},
       {"stops itself: the step finishes, nothing after",
-       [&] { self = host.StartRoutine(StopsItself(this, &host, &self)); }, {},
+       [&] { self = host.StartRoutine(StopsItself(this, &host, &self)); },
+       {},
        {"stops itself@1", "finishes the step@1"}},
       {"stops one due later in the same frame",
        [&] {
          host.StartRoutine(StopsAnother(this, &host, &victim));
          victim = host.StartRoutine(Ticker(this, "victim", 5));
        },
-       {}, {"stopped it@1"}},
+       {},
+       {"stopped it@1"}},
       {"stops one that already ran this frame",
        [&] {
          victim = host.StartRoutine(Ticker(this, "victim", 5));
          host.StartRoutine(StopsAnother(this, &host, &victim));
        },
-       {}, {"victim@1", "stopped it@1"}},
+       {},
+       {"victim@1", "stopped it@1"}},
       {"stops every routine of its owner, itself included",
        [&] {
          host.StartRoutine(Ticker(this, "before", 5));
          host.StartRoutine(StopsAll(this, &host));
          host.StartRoutine(Ticker(this, "after", 5));
        },
-       {}, {"before@1", "stopped all@1"}},
-      {"a parent stopped while its child waits", [&] { victim = host.StartRoutine(Parent(this)); },
-       [&] { host.StopRoutine(victim); }, {"parent begins@0", "child begins@0"}},
+       {},
+       {"before@1", "stopped all@1"}},
+      {"a parent stopped while its child waits",
+       [&] { victim = host.StartRoutine(Parent(this)); },
+       [&] { host.StopRoutine(victim); },
+       {"parent begins@0", "child begins@0"}},
       {"a stop of another owner's routine by its handle",
        [&] {
          Probe& other = MakeProbe("Other");
          victim = other.StartRoutine(Ticker(this, "other", 5));
        },
-       [&] { host.StopRoutine(victim); }, {"other@1"}},
+       [&] { host.StopRoutine(victim); },
+       {"other@1"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -232,11 +240,17 @@ TEST_F(Routines, AnExceptionIsLoggedAndDropsOnlyThatRoutine) {
     const char* logged;
   };
   const Row rows[] = {
-      {"thrown before the first wait", [this] { return Throws(this, 0); }, {"throws@0"},
+      {"thrown before the first wait",
+       [this] { return Throws(this, 0); },
+       {"throws@0"},
        "A routine failed as it started"},
-      {"thrown after a wait", [this] { return Throws(this, 2); }, {"throws@2"},
+      {"thrown after a wait",
+       [this] { return Throws(this, 2); },
+       {"throws@2"},
        "A routine failed and was dropped"},
-      {"thrown by an awaited child", [this] { return AwaitsAThrower(this); }, {"throws@1"},
+      {"thrown by an awaited child",
+       [this] { return AwaitsAThrower(this); },
+       {"throws@1"},
        "A routine failed and was dropped"},
   };
   for (const Row& row : rows) {

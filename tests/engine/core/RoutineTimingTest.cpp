@@ -40,7 +40,9 @@ Routine StartLater(Behaviour* owner, std::function<Routine()> make, uint64_t* st
 
 TEST_F(RoutineTiming, WaitsLastTheFramesTheRunnerPromises) {
   using Make = std::function<Routine(std::function<void()>)>;
-  auto delay = [](float s) -> Make { return [s](std::function<void()> f) { return Delay(s, std::move(f)); }; };
+  auto delay = [](float s) -> Make {
+    return [s](std::function<void()> f) { return Delay(s, std::move(f)); };
+  };
   auto realtime = [](float s) -> Make {
     return [s](std::function<void()> f) { return DelayRealtime(s, std::move(f)); };
   };
@@ -69,7 +71,8 @@ TEST_F(RoutineTiming, WaitsLastTheFramesTheRunnerPromises) {
       {"DelayRealtime 3 at time scale 0", realtime(3.0f), 0.0f, 180},
       {"WaitRealtime 0", [](std::function<void()> f) { return RealtimeThen(0, std::move(f)); }, 1, 1},
       {"NextFrame", [](std::function<void()> f) { return NextFrameThen(std::move(f)); }, 1, 1},
-      {"NextFrame at time scale 0", [](std::function<void()> f) { return NextFrameThen(std::move(f)); }, 0, 1},
+      {"NextFrame at time scale 0", [](std::function<void()> f) { return NextFrameThen(std::move(f)); }, 0,
+       1},
       {"WaitUntil, already true", [](std::function<void()> f) { return Instant(std::move(f)); }, 1, 1},
   };
   enum class Site { BetweenFrames, Update, LateUpdate, Routine };
@@ -98,8 +101,12 @@ TEST_F(RoutineTiming, WaitsLastTheFramesTheRunnerPromises) {
           startedAt = FrameCount();
           host.StartRoutine(make());
           break;
-        case Site::Update: startIn = "Update"; break;
-        case Site::LateUpdate: startIn = "LateUpdate"; break;
+        case Site::Update:
+          startIn = "Update";
+          break;
+        case Site::LateUpdate:
+          startIn = "LateUpdate";
+          break;
         case Site::Routine:
           host.StartRoutine(StartLater(&host, make, &startedAt, &world.GetClock()));
           break;

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <future>
-#include <stdexcept>
-#include <thread>
 #include <functional>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -94,7 +94,8 @@ TEST_F(Scenes, LoadByBuildIndexOrName) {
   const Row rows[] = {
       {"LoadScene(1)", [](SceneManager& s) { return s.LoadScene(1); }, "Game", 1},
       {"LoadScene(Menu)", [](SceneManager& s) { return s.LoadScene("Menu"); }, "Menu", 0},
-      {"LoadSceneAsync(Game)", [](SceneManager& s) { return s.LoadSceneAsync("Game") != nullptr; }, "Game", 1},
+      {"LoadSceneAsync(Game)", [](SceneManager& s) { return s.LoadSceneAsync("Game") != nullptr; }, "Game",
+       1},
       {"LoadSceneAsync(0)", [](SceneManager& s) { return s.LoadSceneAsync(0) != nullptr; }, "Menu", 0},
       {"reload of the active scene by its own index",
        [](SceneManager& s) { return s.LoadScene(s.ActiveScene().BuildIndex()); }, "Menu", 0},
@@ -117,10 +118,12 @@ TEST_F(Scenes, AnUnknownSceneIsLoggedAndRefused) {
     const char* logged;
   };
   const Row rows[] = {
-      {"LoadScene(2)", [](SceneManager& s) { return s.LoadScene(2); }, "Scene with build index 2 is not registered"},
+      {"LoadScene(2)", [](SceneManager& s) { return s.LoadScene(2); },
+       "Scene with build index 2 is not registered"},
       {"LoadScene(-1)", [](SceneManager& s) { return s.LoadScene(-1); },
        "Scene with build index -1 is not registered"},
-      {"LoadScene(Nope)", [](SceneManager& s) { return s.LoadScene("Nope"); }, "Scene 'Nope' is not registered"},
+      {"LoadScene(Nope)", [](SceneManager& s) { return s.LoadScene("Nope"); },
+       "Scene 'Nope' is not registered"},
       {"LoadSceneAsync(7)", [](SceneManager& s) { return s.LoadSceneAsync(7) != nullptr; },
        "Scene with build index 7 is not registered"},
       {"LoadSceneAsync(Nope)", [](SceneManager& s) { return s.LoadSceneAsync("Nope") != nullptr; },
@@ -292,9 +295,10 @@ TEST_F(Scenes, AFailedPreparationIsLoggedAndTheSceneStillLoads) {
   Frames(1);
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(Active().Name(), "Fragile");
-  EXPECT_EQ(log.Count("Preparing scene 'Fragile' in the background failed (no memory for the models); it makes "
-                      "what it needs as it loads"),
-            1u)
+  EXPECT_EQ(
+      log.Count("Preparing scene 'Fragile' in the background failed (no memory for the models); it makes "
+                "what it needs as it loads"),
+      1u)
       << ::testing::PrintToString(log.Lines());
 }
 

@@ -70,7 +70,8 @@ TEST_F(Transforms, PointsAndDirectionsRoundTrip) {
     for (Vec3 p : points) {
       EXPECT_TRUE(Near(node->InverseTransformPoint(node->TransformPoint(p)), p, 1e-3f)) << node->Name();
       EXPECT_TRUE(Near(node->TransformPoint(node->InverseTransformPoint(p)), p, 1e-3f)) << node->Name();
-      EXPECT_TRUE(Near(node->InverseTransformDirection(node->TransformDirection(p)), p, 1e-3f)) << node->Name();
+      EXPECT_TRUE(Near(node->InverseTransformDirection(node->TransformDirection(p)), p, 1e-3f))
+          << node->Name();
     }
   }
 }
@@ -155,19 +156,19 @@ TEST(EulerAngles, TurnTheWayTheGameExpects) {
       {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},    // yaw right
       {{-90, 0, 0}, {0, 1, 0}, {0, 0, -1}},  // nose up
       {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},   // roll left
-      {{90, 90, 0}, {0, -1, 0}, {1, 0, 0}},
-      {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},
+      {{90, 90, 0}, {0, -1, 0}, {1, 0, 0}}, {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},
   };
   for (const Row& row : rows) {
     Quat q = Quat::Euler(row.euler);
-    EXPECT_TRUE(Near(q * Vec3::Forward(), row.forward)) << row.euler.x << " " << row.euler.y << " " << row.euler.z;
+    EXPECT_TRUE(Near(q * Vec3::Forward(), row.forward))
+        << row.euler.x << " " << row.euler.y << " " << row.euler.z;
     EXPECT_TRUE(Near(q * Vec3::Up(), row.up)) << row.euler.x << " " << row.euler.y << " " << row.euler.z;
   }
 }
 
 TEST(EulerAngles, RoundTripThroughARotation) {
-  const Vec3 angles[] = {{0, 0, 0},     {30, 45, 60},   {-30, 200, 10}, {80, 350, 270},
-                         {10, -90, 0},  {-89, 1, 359},  {45, 180, 180}, {0.5f, 0.5f, 0.5f}};
+  const Vec3 angles[] = {{0, 0, 0},    {30, 45, 60},  {-30, 200, 10}, {80, 350, 270},
+                         {10, -90, 0}, {-89, 1, 359}, {45, 180, 180}, {0.5f, 0.5f, 0.5f}};
   for (Vec3 a : angles) {
     Quat q = Quat::Euler(a);
     Vec3 back = q.EulerAngles();

@@ -26,7 +26,9 @@ class WorldFixture : public ::testing::Test {
   }
   uint64_t FrameCount() const { return world.GetClock().FrameCount(); }
 
-  Node& MakeNode(std::string name, Node* parent = nullptr) { return world.CreateNode(std::move(name), parent); }
+  Node& MakeNode(std::string name, Node* parent = nullptr) {
+    return world.CreateNode(std::move(name), parent);
+  }
   Probe& AddProbe(Node& node, std::string name, int executionOrder = 0, Probe::Hook hook = {}) {
     return node.AddBehaviour<Probe>(journal, std::move(name), executionOrder, std::move(hook));
   }

@@ -48,7 +48,8 @@ inline void AppendDisc(NavMeshSource& source, const DiscShape& shape) {
   };
   auto addTriangle = [&](int a, int b, int c) {
     if (inHole(a) || inHole(b) || inHole(c)) return;
-    const Vec3 pa = source.vertices[size_t(a)], pb = source.vertices[size_t(b)], pc = source.vertices[size_t(c)];
+    const Vec3 pa = source.vertices[size_t(a)], pb = source.vertices[size_t(b)],
+               pc = source.vertices[size_t(c)];
     if (Cross(pb - pa, pc - pa).y < 0) std::swap(b, c);
     source.indices.insert(source.indices.end(), {a, b, c});
   };

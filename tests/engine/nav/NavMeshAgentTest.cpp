@@ -17,7 +17,7 @@
 namespace sf::test {
 namespace {
 
-constexpr float kFloorY = 0.1f;        // the top of the arena in the mesh's space
+constexpr float kFloorY = 0.1f;         // the top of the arena in the mesh's space
 constexpr float kPlatformSize = 30.0f;  // the platform's scale before it shrinks
 constexpr float kBodyHeight = 0.3f;     // a spinner's centre above the floor, in world units
 
@@ -66,7 +66,8 @@ TEST_F(AgentOnPlatform, WorldPathIsTheMeshPathCarriedIntoWorldSpace) {
   ASSERT_EQ(worldPath.corners.size(), local.corners.size());
   ASSERT_GE(worldPath.corners.size(), 3u) << "the path bends around the hole";
   for (size_t i = 0; i < worldPath.corners.size(); ++i)
-    EXPECT_LT(Distance(worldPath.corners[i], space.TransformPoint(local.corners[i])), 1e-3f) << "corner " << i;
+    EXPECT_LT(Distance(worldPath.corners[i], space.TransformPoint(local.corners[i])), 1e-3f)
+        << "corner " << i;
   // The corners lie on the platform's top, and the path keeps out of the hole in world units too.
   for (Vec3 corner : worldPath.corners) EXPECT_NEAR(corner.y, OverFloor(0, 0, 0).y, 0.05f);
   EXPECT_GT(ClosestApproach(worldPath.corners, OverFloor(0, 0, 0)), 0.12f * kPlatformSize);
@@ -94,7 +95,8 @@ TEST_F(AgentOnPlatform, ShrinkingThePlatformShrinksThePathWithIt) {
     }
     // Same corners in the mesh's space; in the world, closer to the centre by the scale.
     ASSERT_EQ(local.size(), firstLocal.size());
-    for (size_t i = 0; i < local.size(); ++i) EXPECT_LT(Distance(local[i], firstLocal[i]), 1e-4f) << "corner " << i;
+    for (size_t i = 0; i < local.size(); ++i)
+      EXPECT_LT(Distance(local[i], firstLocal[i]), 1e-4f) << "corner " << i;
     EXPECT_NEAR(span / firstSpan, size / kPlatformSize, 1e-3f);
   }
 }

@@ -21,15 +21,18 @@ TEST(NavMeshBuild, UnusableInputGivesNoMeshAndSaysWhy) {
   };
   const Case cases[] = {
       {"no triangles", [](NavMeshSource& s, NavBuildSettings&) { s.indices.clear(); }, "no triangles"},
-      {"a broken triangle", [](NavMeshSource& s, NavBuildSettings&) { s.indices.pop_back(); }, "whole triangles"},
+      {"a broken triangle", [](NavMeshSource& s, NavBuildSettings&) { s.indices.pop_back(); },
+       "whole triangles"},
       {"a negative index", [](NavMeshSource& s, NavBuildSettings&) { s.indices[4] = -1; }, "outside"},
       {"an index past the end",
-       [](NavMeshSource& s, NavBuildSettings&) { s.indices[7] = static_cast<int>(s.vertices.size()); }, "outside"},
+       [](NavMeshSource& s, NavBuildSettings&) { s.indices[7] = static_cast<int>(s.vertices.size()); },
+       "outside"},
       {"a point that is not a number",
        [](NavMeshSource& s, NavBuildSettings&) { s.vertices[3].y = std::numeric_limits<float>::quiet_NaN(); },
        "finite"},
       {"a cell size of zero", [](NavMeshSource&, NavBuildSettings& b) { b.cellSize = 0; }, "cell size"},
-      {"a slope limit of 90 degrees", [](NavMeshSource&, NavBuildSettings& b) { b.agentMaxSlope = 90; }, "slope"},
+      {"a slope limit of 90 degrees", [](NavMeshSource&, NavBuildSettings& b) { b.agentMaxSlope = 90; },
+       "slope"},
       {"a shape in the wrong units",
        [](NavMeshSource& s, NavBuildSettings&) {
          for (Vec3& v : s.vertices) v *= 100;

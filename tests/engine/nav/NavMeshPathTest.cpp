@@ -115,14 +115,15 @@ TEST_F(ArenaPaths, TargetOffTheMeshGivesAPartialPathToTheNearestPoint) {
     float maxRadius;
   };
   const Case cases[] = {
-      {"centre of the centre hole", &centreHoleMesh, Floor(0.4f, 0), Floor(0, 0), Floor(0, 0), kCentreHoleRadius,
-       kCentreHoleRadius + 0.04f},
-      {"off-centre in the centre hole", &centreHoleMesh, Floor(-0.3f, 0.2f), Floor(0.06f, -0.03f), Floor(0, 0),
+      {"centre of the centre hole", &centreHoleMesh, Floor(0.4f, 0), Floor(0, 0), Floor(0, 0),
        kCentreHoleRadius, kCentreHoleRadius + 0.04f},
-      {"in a hole of the three", &threeHoleMesh, Floor(0.4f, -0.2f), Floor(-0.2f, -0.15f), Floor(-0.2f, -0.15f),
-       0.1f, 0.14f},
+      {"off-centre in the centre hole", &centreHoleMesh, Floor(-0.3f, 0.2f), Floor(0.06f, -0.03f),
+       Floor(0, 0), kCentreHoleRadius, kCentreHoleRadius + 0.04f},
+      {"in a hole of the three", &threeHoleMesh, Floor(0.4f, -0.2f), Floor(-0.2f, -0.15f),
+       Floor(-0.2f, -0.15f), 0.1f, 0.14f},
       {"beyond the rim", &plainMesh, Floor(0, 0), Floor(0.9f, 0), Floor(0, 0), 0.45f, 0.5f},
-      {"high above the floor", &plainMesh, Floor(-0.2f, 0), Floor(0.2f, 0) + Vec3{0, 2, 0}, Floor(0.2f, 0), 0, 0.01f},
+      {"high above the floor", &plainMesh, Floor(-0.2f, 0), Floor(0.2f, 0) + Vec3{0, 2, 0}, Floor(0.2f, 0), 0,
+       0.01f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,7 +230,8 @@ TEST_F(ArenaPaths, TriangleWindingDoesNotMatter) {
   shape.centre.y = kFloorY;
   shape.holes = {{0, 0, kCentreHoleRadius}};
   NavMeshSource flipped = MakeDiscSource("centre-hole-flipped", shape);
-  for (size_t t = 0; t < flipped.indices.size(); t += 3) std::swap(flipped.indices[t + 1], flipped.indices[t + 2]);
+  for (size_t t = 0; t < flipped.indices.size(); t += 3)
+    std::swap(flipped.indices[t + 1], flipped.indices[t + 2]);
   std::shared_ptr<const NavMesh> mesh = NavMesh::Build(flipped);
   ASSERT_TRUE(mesh);
 
@@ -238,7 +240,8 @@ TEST_F(ArenaPaths, TriangleWindingDoesNotMatter) {
   mesh->FindPath(Floor(0.4f, 0), Floor(-0.4f, 0), actual);
   EXPECT_EQ(actual.status, NavPathStatus::Complete);
   ASSERT_EQ(actual.corners.size(), expected.corners.size());
-  for (size_t i = 0; i < actual.corners.size(); ++i) EXPECT_LT(Distance(actual.corners[i], expected.corners[i]), 1e-4f);
+  for (size_t i = 0; i < actual.corners.size(); ++i)
+    EXPECT_LT(Distance(actual.corners[i], expected.corners[i]), 1e-4f);
 }
 
 }  // namespace

@@ -22,17 +22,28 @@ TEST_F(ColliderShapes, RestAtTheHeightOfTheirScaledShape) {
     std::function<void(Node&)> add;
     float restingHeight;  // of the node above the ground
   };
-  const std::vector<Vec3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
-                               {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},  {0.5f, 0.5f, 0.5f}};
+  const std::vector<Vec3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                               {0.5f, 0.5f, -0.5f},   {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+                               {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f}};
   const Row rows[] = {
       {"sphere, scaled by its largest axis", {1, 2, 1}, [](Node& n) { n.AddBehaviour<SphereCollider>(); }, 1},
-      {"sphere off centre", {1, 1, 1}, [](Node& n) { n.AddBehaviour<SphereCollider>().center = {0, 1, 0}; }, -0.5f},
+      {"sphere off centre",
+       {1, 1, 1},
+       [](Node& n) {
+         n.AddBehaviour<SphereCollider>().center = {0, 1, 0};
+       },
+       -0.5f},
       {"upright capsule, stretched", {1, 2, 1}, [](Node& n) { n.AddBehaviour<CapsuleCollider>(); }, 2},
-      {"capsule along X, lying down", {3, 1, 1},
-       [](Node& n) { n.AddBehaviour<CapsuleCollider>().direction = 0; }, 0.5f},
+      {"capsule along X, lying down",
+       {3, 1, 1},
+       [](Node& n) { n.AddBehaviour<CapsuleCollider>().direction = 0; },
+       0.5f},
       {"squat cylinder", {2, 0.5f, 2}, [](Node& n) { n.AddBehaviour<CylinderCollider>(); }, 0.5f},
       {"tall box", {1, 3, 1}, [](Node& n) { n.AddBehaviour<BoxCollider>(); }, 1.5f},
-      {"hull of a cube, doubled", {2, 2, 2}, [&](Node& n) { n.AddBehaviour<ConvexHullCollider>().points = cube; }, 1},
+      {"hull of a cube, doubled",
+       {2, 2, 2},
+       [&](Node& n) { n.AddBehaviour<ConvexHullCollider>().points = cube; },
+       1},
   };
   Ground("Ground", Vec3::Zero(), 100);
   std::vector<Node*> nodes;
@@ -77,8 +88,9 @@ TEST_F(ColliderShapes, StaticBoxesAndHullsShrinkWithTheirParentWithoutARebuild) 
     std::function<void(Node&)> add;
     float margin;  // Bullet keeps a hull's margin outside its points, a box's inside its size
   };
-  const std::vector<Vec3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
-                               {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},  {0.5f, 0.5f, 0.5f}};
+  const std::vector<Vec3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                               {0.5f, 0.5f, -0.5f},   {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+                               {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f}};
   const Row rows[] = {
       {"box", false, [](Node& n) { n.AddBehaviour<BoxCollider>(); }, 0},
       {"box trigger", true, [](Node& n) { n.AddBehaviour<BoxCollider>(); }, 0},
@@ -108,10 +120,11 @@ TEST_F(ColliderShapes, StaticBoxesAndHullsShrinkWithTheirParentWithoutARebuild) 
       ASSERT_TRUE(physics.Raycast({2 * scale, 10, 0}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers, &hit));
       ASSERT_TRUE(physics.Raycast({2 * scale, 10, 10}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers, &freshHit));
       rebuilds += physics.Stats().shapeBuilds - before - 1;  // the fresh piece's own build aside
-      EXPECT_NEAR(hit.point.y, freshHit.point.y, 1e-4f) << "at scale " << scale;  // the ray cast's own precision
+      EXPECT_NEAR(hit.point.y, freshHit.point.y, 1e-4f)
+          << "at scale " << scale;  // the ray cast's own precision
       EXPECT_NEAR(hit.point.y, 0.5f * scale + row.margin, 0.01f) << "at scale " << scale;
-      EXPECT_FALSE(physics.Raycast({2.6f * scale + row.margin, 10, 0}, {0, -1, 0}, 20, PhysicsWorld::kAllLayers,
-                                   nullptr))
+      EXPECT_FALSE(physics.Raycast({2.6f * scale + row.margin, 10, 0}, {0, -1, 0}, 20,
+                                   PhysicsWorld::kAllLayers, nullptr))
           << "at scale " << scale;
       world.Destroy(&fresh);
       Steps(1);

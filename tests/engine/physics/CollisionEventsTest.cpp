@@ -29,7 +29,7 @@ TEST_F(CollisionEvents, EnterFiresOnceWhileTouchingAndAgainAfterSeparating) {
   ASSERT_FALSE(hit.contacts.empty());
   for (const ContactPoint& p : hit.contacts) {
     EXPECT_NEAR(p.normal.y, 1, 1e-3f);  // from the ground towards the ball
-    EXPECT_NEAR(p.point.y, 0, 0.15f);  // within what one step at landing speed sinks in
+    EXPECT_NEAR(p.point.y, 0, 0.15f);   // within what one step at landing speed sinks in
     EXPECT_LE(p.separation, 0.01f);
   }
   EXPECT_GT(hit.relativeVelocity.y, 5);  // it hit the ground at about 7 m/s
@@ -92,8 +92,10 @@ TEST_F(CollisionEvents, OnePairGivesOneEnterWithEveryContactPoint) {
 
   ASSERT_EQ(dumbbellLog.enters.size(), 1u);
   const std::vector<ContactPoint>& points = dumbbellLog.enters[0].collision.contacts;
-  const bool leftTouches = std::any_of(points.begin(), points.end(), [](auto& p) { return p.point.x < -0.9f; });
-  const bool rightTouches = std::any_of(points.begin(), points.end(), [](auto& p) { return p.point.x > 0.9f; });
+  const bool leftTouches =
+      std::any_of(points.begin(), points.end(), [](auto& p) { return p.point.x < -0.9f; });
+  const bool rightTouches =
+      std::any_of(points.begin(), points.end(), [](auto& p) { return p.point.x > 0.9f; });
   EXPECT_TRUE(leftTouches && rightTouches) << points.size() << " points";
   ASSERT_EQ(crateLog.enters.size(), 1u);
   EXPECT_GE(crateLog.enters[0].collision.contacts.size(), 2u);

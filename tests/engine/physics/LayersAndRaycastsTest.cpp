@@ -122,7 +122,8 @@ TEST_F(Raycasts, HitTheClosestColliderOnTheMaskWithinReach) {
   };
   const Row rows[] = {
       {"every layer", PhysicsWorld::kAllLayers, 100, RaycastTriggers::Hit, &trigger, 2.5f},
-      {"every layer, through triggers", PhysicsWorld::kAllLayers, 100, RaycastTriggers::Ignore, &nearWall, 4.5f},
+      {"every layer, through triggers", PhysicsWorld::kAllLayers, 100, RaycastTriggers::Ignore, &nearWall,
+       4.5f},
       {"layer 2", Bits({2}), 100, RaycastTriggers::Hit, &farWall, 9.5f},
       {"layer 2, out of reach", Bits({2}), 9, RaycastTriggers::Hit, nullptr, 0},
       {"layer 2, just in reach", Bits({2}), 9.6f, RaycastTriggers::Hit, &farWall, 9.5f},

@@ -93,8 +93,10 @@ TEST_F(MeshColliders, AMeshUnderARigidbodyIsLeftOutWithAWarning) {
   Ground("Ground");
   Steps(2);
   EXPECT_TRUE(log.Contains("can only be static"));
-  EXPECT_EQ(log.Count("physics: the collider on 'Raft' can only be static; it is left out of the rigidbody on 'Raft'"),
-            1u);
+  EXPECT_EQ(
+      log.Count(
+          "physics: the collider on 'Raft' can only be static; it is left out of the rigidbody on 'Raft'"),
+      1u);
   Seconds(2);
   EXPECT_LT(raft.Position().y, -5);  // nothing of it collides: it falls through the ground
 }

@@ -30,7 +30,8 @@ class ContactLog : public Behaviour, public CollisionHandler {
   };
   using Hook = std::function<void(ContactLog& self, const Collision& collision)>;
 
-  explicit ContactLog(const PhysicsWorld& physics, Hook onEnter = {}) : physics_(physics), onEnter_(std::move(onEnter)) {}
+  explicit ContactLog(const PhysicsWorld& physics, Hook onEnter = {})
+      : physics_(physics), onEnter_(std::move(onEnter)) {}
 
   void OnCollisionEnter(const Collision& c) override {
     enters.push_back({physics_.Stats().steps, c});

@@ -15,7 +15,7 @@ struct OverlayCase {
   const char* name;
   float overlayZ;  // the opaque wall stands at z = 1 (the camera looks along +Z from z = -6)
   float alpha;
-  Color seen;      // at the centre of the frame
+  Color seen;  // at the centre of the frame
 };
 
 class BlendedMesh : public GlRendererFixture, public ::testing::WithParamInterface<OverlayCase> {};
@@ -24,7 +24,8 @@ TEST_P(BlendedMesh, MixesOverTheSceneByItsAlphaAndHidesBehindWhatStandsInFront) 
   const OverlayCase& c = GetParam();
   AddCamera();
   AddMesh(Share(SphereMesh(1.2f)), kRed, {0, 0, 1}, true);
-  MeshRenderer& overlay = AddMesh(Share(SphereMesh(0.4f)), {kBlue.r, kBlue.g, kBlue.b, c.alpha}, {0, 0, c.overlayZ}, true);
+  MeshRenderer& overlay =
+      AddMesh(Share(SphereMesh(0.4f)), {kBlue.r, kBlue.g, kBlue.b, c.alpha}, {0, 0, c.overlayZ}, true);
   overlay.blended = true;
   EXPECT_LT(ColorDistance(Center(Frame()), c.seen), 4.0f / 255) << c.name;
 }

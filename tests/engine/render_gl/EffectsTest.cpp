@@ -97,7 +97,8 @@ TEST_P(ContactShadowTest, DarkensTheGroundOnlyWhenNearIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ContactShadowTest,
-                         ::testing::Values(ShadowCase{"OnTheGround", 0.0f, true}, ShadowCase{"Hopping", 0.8f, true},
+                         ::testing::Values(ShadowCase{"OnTheGround", 0.0f, true},
+                                           ShadowCase{"Hopping", 0.8f, true},
                                            ShadowCase{"AboveTheFadeHeight", 3.5f, false},
                                            ShadowCase{"FallenBelowTheGround", -1.0f, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -116,7 +117,8 @@ TEST_F(EffectsTest, WaterFillsItsMeshOutlineOnlyAndMoves) {
     const float a = 2 * kPi * static_cast<float>(i) / 8;
     disc.positions.push_back({2 * std::cos(a), 0, 2 * std::sin(a)});
     disc.normals.push_back(Vec3::Up());
-    disc.submeshes[0].insert(disc.submeshes[0].end(), {0u, static_cast<uint32_t>((i + 1) % 8 + 1), static_cast<uint32_t>(i + 1)});
+    disc.submeshes[0].insert(disc.submeshes[0].end(),
+                             {0u, static_cast<uint32_t>((i + 1) % 8 + 1), static_cast<uint32_t>(i + 1)});
   }
   const Color tint{0.1f, 0.7f, 0.3f, 1};
   MeshRenderer& water = AddMesh(Share(std::move(disc)), tint);

@@ -29,7 +29,8 @@ TEST_F(FullSceneTest, DrawsEveryKindOnceWithoutGlErrors) {
   const MeshPtr spinner = Share(GroundMesh(0.8f, 2));  // two material slots
   std::vector<Node*> spinners;
   for (int i = 0; i < 3; ++i) {
-    MeshRenderer& body = AddMesh(spinner, Color{0.9f, 0.2f, 0.3f, 1}, {static_cast<float>(i) * 1.5f - 1.5f, 0.5f, 0});
+    MeshRenderer& body =
+        AddMesh(spinner, Color{0.9f, 0.2f, 0.3f, 1}, {static_cast<float>(i) * 1.5f - 1.5f, 0.5f, 0});
     Node& node = body.GetNode();
     node.AddBehaviour<ContactShadow>();
     node.AddBehaviour<TrailRenderer>();

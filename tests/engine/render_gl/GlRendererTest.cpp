@@ -33,8 +33,8 @@ TEST_F(GlRendererTest, LitMeshesShowTheirColoursOverTheClearColour) {
   EXPECT_LT(ColorDistance(PixelAt(image, 0, 0), kClear), 1.5f / 255);
   EXPECT_LT(ColorDistance(PixelAt(image, image.width - 1, image.height - 1), kClear), 1.5f / 255);
   // The sphere sits right of centre (+X is right on screen).
-  const int sphereX = image.width / 2 + static_cast<int>(1.1f / (6 * std::tan(25 * kDegToRad)) *
-                                                          (image.height / 2.0f));
+  const int sphereX =
+      image.width / 2 + static_cast<int>(1.1f / (6 * std::tan(25 * kDegToRad)) * (image.height / 2.0f));
   EXPECT_PRED2(LooksLike, PixelAt(image, sphereX, image.height / 2), kGreen);
   // Shading, not flat fills: the lit cylinder and sphere show many shades.
   std::set<uint32_t> shades;
@@ -109,7 +109,8 @@ struct TransformCase {
   Vec3 euler;
 };
 
-class GlRendererTransformTest : public GlRendererFixture, public ::testing::WithParamInterface<TransformCase> {};
+class GlRendererTransformTest : public GlRendererFixture,
+                                public ::testing::WithParamInterface<TransformCase> {};
 
 TEST_P(GlRendererTransformTest, TheSphereFrontLooksAsWhenPlain) {
   AddCamera();

@@ -44,14 +44,18 @@ inline Mesh CylinderMesh(float radius, float height, int segments = 24) {
     const float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
     const float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
     const Vec3 n0{std::cos(a0), 0, std::sin(a0)}, n1{std::cos(a1), 0, std::sin(a1)};
-    const uint32_t p0 = vertex(n0 * radius + Vec3{0, bottom, 0}, n0), p1 = vertex(n1 * radius + Vec3{0, bottom, 0}, n1);
-    const uint32_t p2 = vertex(n1 * radius + Vec3{0, top, 0}, n1), p3 = vertex(n0 * radius + Vec3{0, top, 0}, n0);
+    const uint32_t p0 = vertex(n0 * radius + Vec3{0, bottom, 0}, n0),
+                   p1 = vertex(n1 * radius + Vec3{0, bottom, 0}, n1);
+    const uint32_t p2 = vertex(n1 * radius + Vec3{0, top, 0}, n1),
+                   p3 = vertex(n0 * radius + Vec3{0, top, 0}, n0);
     tris.insert(tris.end(), {p0, p3, p2, p0, p2, p1});
     const uint32_t ct = vertex({0, top, 0}, Vec3::Up());
-    const uint32_t t0 = vertex(n0 * radius + Vec3{0, top, 0}, Vec3::Up()), t1 = vertex(n1 * radius + Vec3{0, top, 0}, Vec3::Up());
+    const uint32_t t0 = vertex(n0 * radius + Vec3{0, top, 0}, Vec3::Up()),
+                   t1 = vertex(n1 * radius + Vec3{0, top, 0}, Vec3::Up());
     tris.insert(tris.end(), {ct, t1, t0});
     const uint32_t cb = vertex({0, bottom, 0}, -Vec3::Up());
-    const uint32_t b0 = vertex(n0 * radius + Vec3{0, bottom, 0}, -Vec3::Up()), b1 = vertex(n1 * radius + Vec3{0, bottom, 0}, -Vec3::Up());
+    const uint32_t b0 = vertex(n0 * radius + Vec3{0, bottom, 0}, -Vec3::Up()),
+                   b1 = vertex(n1 * radius + Vec3{0, bottom, 0}, -Vec3::Up());
     tris.insert(tris.end(), {cb, b0, b1});
   }
   return mesh;
@@ -74,8 +78,8 @@ inline Mesh SphereMesh(float radius, int rings = 12, int segments = 20) {
   auto at = [&](int r, int s) { return static_cast<uint32_t>(r * (segments + 1) + s); };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s)
-      mesh.submeshes[0].insert(mesh.submeshes[0].end(),
-                               {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1), at(r + 1, s)});
+      mesh.submeshes[0].insert(mesh.submeshes[0].end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s),
+                                                         at(r + 1, s + 1), at(r + 1, s)});
   return mesh;
 }
 
@@ -166,7 +170,8 @@ class GlRendererFixture : public ::testing::Test {
     node.SetPosition(position);
     MeshRenderer& renderer = node.AddBehaviour<MeshRenderer>();
     renderer.mesh = mesh;
-    for (size_t i = 0; i < mesh->SubmeshCount(); ++i) renderer.materials.push_back(Material{color, 0.3f, unlit});
+    for (size_t i = 0; i < mesh->SubmeshCount(); ++i)
+      renderer.materials.push_back(Material{color, 0.3f, unlit});
     return renderer;
   }
   /// Steps the world one frame of `seconds`, draws it and reads it back.

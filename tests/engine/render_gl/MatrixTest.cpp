@@ -43,11 +43,12 @@ TEST_P(WorldMatrixTest, PlacesPointsWhereTheNodeTreeDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hierarchies, WorldMatrixTest,
-    ::testing::Values(HierarchyCase{"Identity", {{}, {}, {1, 1, 1}}, {{}, {}, {1, 1, 1}}},
-                      HierarchyCase{"Moved", {{1, 2, 3}, {}, {1, 1, 1}}, {{0, 1, 0}, {}, {1, 1, 1}}},
-                      HierarchyCase{"TurnedParent", {{0, 0, 4}, {0, 90, 0}, {1, 1, 1}}, {{2, 0, 0}, {30, 0, 0}, {1, 1, 1}}},
-                      HierarchyCase{"ScaledParent", {{}, {10, 20, 30}, {2, 3, 0.5f}}, {{1, 1, 1}, {0, 45, 0}, {1, 2, 1}}},
-                      HierarchyCase{"Mirrored", {{}, {0, 0, 15}, {-1, 1, 1}}, {{0.5f, 0, 0}, {}, {1, 1, -2}}}),
+    ::testing::Values(
+        HierarchyCase{"Identity", {{}, {}, {1, 1, 1}}, {{}, {}, {1, 1, 1}}},
+        HierarchyCase{"Moved", {{1, 2, 3}, {}, {1, 1, 1}}, {{0, 1, 0}, {}, {1, 1, 1}}},
+        HierarchyCase{"TurnedParent", {{0, 0, 4}, {0, 90, 0}, {1, 1, 1}}, {{2, 0, 0}, {30, 0, 0}, {1, 1, 1}}},
+        HierarchyCase{"ScaledParent", {{}, {10, 20, 30}, {2, 3, 0.5f}}, {{1, 1, 1}, {0, 45, 0}, {1, 2, 1}}},
+        HierarchyCase{"Mirrored", {{}, {0, 0, 15}, {-1, 1, 1}}, {{0.5f, 0, 0}, {}, {1, 1, -2}}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ViewProjection, PutsWhatTheEyeLooksAtInTheMiddleWithXToTheRight) {

@@ -61,7 +61,8 @@ TEST_F(ParticleSimulationTest, ALoopGoesOnUntilStoppedAndStoppedParticlesLiveOut
   system.Play();
   Run(3.0f);
   EXPECT_TRUE(system.IsPlaying());
-  EXPECT_NEAR(static_cast<double>(simulation.AliveCount()), 15.0, 2.0) << "60 a second living a quarter second";
+  EXPECT_NEAR(static_cast<double>(simulation.AliveCount()), 15.0, 2.0)
+      << "60 a second living a quarter second";
   system.Stop();
   simulation.Step(system, Mat4::Identity(), kStep);
   EXPECT_GT(simulation.AliveCount(), 0u);

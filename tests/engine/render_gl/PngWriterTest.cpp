@@ -43,14 +43,17 @@ TEST_F(PngWriterTest, WritesAPngWithTheSameSizeAndPixels) {
   ASSERT_GT(bytes.size(), 24u);
   const std::vector<unsigned char> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 8), signature);
-  auto bigEndian = [&](size_t at) { return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]; };
+  auto bigEndian = [&](size_t at) {
+    return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+  };
   EXPECT_EQ(bigEndian(16), 3) << "IHDR width";
   EXPECT_EQ(bigEndian(20), 2) << "IHDR height";
 
   int w = 0, h = 0, channels = 0;
   unsigned char* pixels = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
   ASSERT_NE(pixels, nullptr);
-  EXPECT_EQ(std::vector<unsigned char>(pixels, pixels + w * h * 4), image.rgba) << "top row first, as written";
+  EXPECT_EQ(std::vector<unsigned char>(pixels, pixels + w * h * 4), image.rgba)
+      << "top row first, as written";
   stbi_image_free(pixels);
 }
 

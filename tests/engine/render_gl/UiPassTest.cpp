@@ -43,7 +43,8 @@ TEST_F(UiPassTest, PanelsCoverTheSceneWhereTheyLieAndBlendByAlpha) {
   Image frame = Frame();
   EXPECT_LT(ColorDistance(PixelAt(frame, 5, 5), {1, 0, 0, 1}), 0.02f) << "top-left under the red panel";
   EXPECT_LT(ColorDistance(PixelAt(frame, kWidth / 2, 5), {0, 1, 0, 1}), 0.02f) << "the later sibling on top";
-  EXPECT_LT(ColorDistance(PixelAt(frame, kWidth - 5, kHeight / 2 + 20), kClear), 0.02f) << "no panel: the scene";
+  EXPECT_LT(ColorDistance(PixelAt(frame, kWidth - 5, kHeight / 2 + 20), kClear), 0.02f)
+      << "no panel: the scene";
   Color veiled = PixelAt(frame, 5, kHeight - 5);
   Color expected = Lerp(kClear, Color{1, 1, 1, 1}, 0.5f);
   EXPECT_LT(ColorDistance(veiled, expected), 0.03f) << "half-transparent white over the sky";

@@ -87,8 +87,9 @@ TEST_F(SdlEventSourceTest, MousePressMoveReleaseArriveInOrderWithYUp) {
   Push(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 210));
   Push(MouseMotion(0, 0));
   const int h = Height();
-  EXPECT_THAT(Poll(), ElementsAre(fmt::format("down 0 (100, {})", h - 200), fmt::format("move (110, {})", h - 210),
-                                  fmt::format("up 0 (110, {})", h - 210), fmt::format("move (0, {})", h)));
+  EXPECT_THAT(Poll(),
+              ElementsAre(fmt::format("down 0 (100, {})", h - 200), fmt::format("move (110, {})", h - 210),
+                          fmt::format("up 0 (110, {})", h - 210), fmt::format("move (0, {})", h)));
   EXPECT_THAT(Poll(), IsEmpty()) << "a poll drains the queue";
 }
 
@@ -218,12 +219,12 @@ TEST(SdlKeyMap, EveryNamedKeyHasAnSdlKey) {
     Key key;
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return},
+      {SDLK_ESCAPE, Key::Escape},   {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Return},
       {SDLK_KP_ENTER, Key::Return}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab},
-      {SDLK_SPACE, Key::Space}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-      {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End}, {SDLK_DELETE, Key::Delete}, {SDLK_a, Key::Other},
-      {SDLK_F1, Key::Other}, {SDLK_KP_4, Key::Other}, {SDLK_UNKNOWN, Key::Other}};
+      {SDLK_SPACE, Key::Space},     {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+      {SDLK_UP, Key::Up},           {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},
+      {SDLK_END, Key::End},         {SDLK_DELETE, Key::Delete},       {SDLK_a, Key::Other},
+      {SDLK_F1, Key::Other},        {SDLK_KP_4, Key::Other},          {SDLK_UNKNOWN, Key::Other}};
   std::vector<bool> covered(kKeyCount, false);
   for (const Case& c : cases) {
     EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);

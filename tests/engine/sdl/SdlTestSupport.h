@@ -21,8 +21,8 @@ inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", "
 
 namespace sf::test {
 
-#define SF_SKIP_WITHOUT_DISPLAY()                                                   \
-  do {                                                                              \
+#define SF_SKIP_WITHOUT_DISPLAY()                                                         \
+  do {                                                                                    \
     if (!::sf::SdlVideoAvailable()) GTEST_SKIP() << "no display (run under xvfb-run -a)"; \
   } while (false)
 

@@ -8,10 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace sf::test {
 namespace {
@@ -164,11 +164,12 @@ TEST_P(SdlVideoWithoutDisplay, AnswersQuietlyOnce) {
   EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drivers, SdlVideoWithoutDisplay,
-    ::testing::Values(DisplaylessCase{"SdlPicksItsOwnDriver", nullptr, false},
-                      DisplaylessCase{"DeveloperAsksForOffscreen", "offscreen", true}),
-    [](const ::testing::TestParamInfo<DisplaylessCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlVideoWithoutDisplay,
+                         ::testing::Values(DisplaylessCase{"SdlPicksItsOwnDriver", nullptr, false},
+                                           DisplaylessCase{"DeveloperAsksForOffscreen", "offscreen", true}),
+                         [](const ::testing::TestParamInfo<DisplaylessCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace sf::test

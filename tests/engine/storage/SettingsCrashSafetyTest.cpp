@@ -25,9 +25,7 @@ namespace {
 constexpr int kSlots = 16;
 constexpr int kMaxSteps = 100000;
 
-std::string SlotKey(int round, int step) {
-  return fmt::format("round{}.slot{}", round, step % kSlots);
-}
+std::string SlotKey(int round, int step) { return fmt::format("round{}.slot{}", round, step % kSlots); }
 
 bool HoldsStep(const SettingsStore& store, int round, int step) {
   const std::string key = SlotKey(round, step);
@@ -126,8 +124,7 @@ TEST(SettingsCrashSafety, EveryConfirmedChangeSurvivesAKill) {
       // the step after `last` may have committed before the kill landed.
       for (int step = std::max(1, last - kSlots + 1); step <= last; ++step) {
         const bool overwrittenByNext = (last + 1 - step) == kSlots;
-        EXPECT_TRUE(HoldsStep(*store, r, step) ||
-                    (overwrittenByNext && HoldsStep(*store, r, last + 1)))
+        EXPECT_TRUE(HoldsStep(*store, r, step) || (overwrittenByNext && HoldsStep(*store, r, last + 1)))
             << "round " << r << " lost confirmed step " << step << " of " << last;
       }
     }

@@ -57,18 +57,20 @@ TEST_P(ReadOnlySettings, AreReadAndKeptReadOnly) {
   fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::add);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, ReadOnlySettings,
-    ::testing::Values(ReadOnlyPlace{"FileReadOnly",
-                                    [](const fs::path& file) {
-                                      fs::permissions(file, fs::perms::owner_read);
-                                    }},
-                      ReadOnlyPlace{"FolderReadOnly",
-                                    [](const fs::path& file) {
-                                      fs::permissions(file.parent_path(),
-                                                      fs::perms::owner_read | fs::perms::owner_exec);
-                                    }}),
-    [](const ::testing::TestParamInfo<ReadOnlyPlace>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Places, ReadOnlySettings,
+                         ::testing::Values(ReadOnlyPlace{"FileReadOnly",
+                                                         [](const fs::path& file) {
+                                                           fs::permissions(file, fs::perms::owner_read);
+                                                         }},
+                                           ReadOnlyPlace{"FolderReadOnly",
+                                                         [](const fs::path& file) {
+                                                           fs::permissions(
+                                                               file.parent_path(),
+                                                               fs::perms::owner_read | fs::perms::owner_exec);
+                                                         }}),
+                         [](const ::testing::TestParamInfo<ReadOnlyPlace>& param) {
+                           return param.param.name;
+                         });
 
 }  // namespace
 }  // namespace sf

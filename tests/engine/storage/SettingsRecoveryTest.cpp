@@ -82,11 +82,10 @@ TEST_P(DamagedSettingsFile, IsMovedAsideAndAFreshStoreStarts) {
 
   const std::vector<fs::path> aside = EntriesStartingWith(folder.Path(), "settings.db.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
-                               std::regex(R"(settings\.db\.corrupt-\d{8}T\d{6}Z)")))
+  EXPECT_TRUE(
+      std::regex_match(aside[0].filename().string(), std::regex(R"(settings\.db\.corrupt-\d{8}T\d{6}Z)")))
       << aside[0];
-  EXPECT_TRUE(TempFolder::ReadFile(aside[0]) == original)
-      << "the damaged bytes are kept as they were";
+  EXPECT_TRUE(TempFolder::ReadFile(aside[0]) == original) << "the damaged bytes are kept as they were";
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find(aside[0].string()), std::string::npos) << log.Lines()[0];
@@ -103,40 +102,39 @@ TEST_P(DamagedSettingsFile, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettingsFile,
-    ::testing::Values(
-        DamagedFile{"RandomBytes", [](const TempFolder&) { return RandomBytes(4096, 1); }},
-        DamagedFile{"OneByte", [](const TempFolder&) { return std::string("x"); }},
-        DamagedFile{"HeaderThenGarbage",
-                    [](const TempFolder&) {
-                      return std::string("SQLite format 3\0", 16) + RandomBytes(8192, 2);
-                    }},
-        DamagedFile{"TruncatedHeader",
-                    [](const TempFolder& f) { return RealDatabase(f).substr(0, 60); }},
-        DamagedFile{"TruncatedToOnePage",
-                    [](const TempFolder& f) { return RealDatabase(f).substr(0, 4096); }},
-        DamagedFile{"TruncatedInTheMiddle",
-                    [](const TempFolder& f) {
-                      const std::string real = RealDatabase(f);
-                      return real.substr(0, real.size() / 2 + 1000);
-                    }},
-        DamagedFile{"PagesOverwritten",
-                    [](const TempFolder& f) {
-                      std::string real = RealDatabase(f);
-                      const std::string noise = RandomBytes(4096, 3);
-                      return real.replace(2 * 4096, noise.size(), noise);
-                    }},
-        DamagedFile{"SettingsTableOfAnotherShape",
-                    [](const TempFolder& f) {
-                      return DatabaseWith(f,
-                                          "CREATE TABLE settings (name TEXT, value REAL);"
-                                          "INSERT INTO settings VALUES ('Coins', 1.5);");
-                    }},
-        DamagedFile{"DatabaseOfSomethingElse",
-                    [](const TempFolder& f) {
-                      return DatabaseWith(f,
-                                          "CREATE TABLE scores (who TEXT, points INTEGER);"
-                                          "INSERT INTO scores VALUES ('me', 10);");
-                    }}),
+    ::testing::Values(DamagedFile{"RandomBytes", [](const TempFolder&) { return RandomBytes(4096, 1); }},
+                      DamagedFile{"OneByte", [](const TempFolder&) { return std::string("x"); }},
+                      DamagedFile{"HeaderThenGarbage",
+                                  [](const TempFolder&) {
+                                    return std::string("SQLite format 3\0", 16) + RandomBytes(8192, 2);
+                                  }},
+                      DamagedFile{"TruncatedHeader",
+                                  [](const TempFolder& f) { return RealDatabase(f).substr(0, 60); }},
+                      DamagedFile{"TruncatedToOnePage",
+                                  [](const TempFolder& f) { return RealDatabase(f).substr(0, 4096); }},
+                      DamagedFile{"TruncatedInTheMiddle",
+                                  [](const TempFolder& f) {
+                                    const std::string real = RealDatabase(f);
+                                    return real.substr(0, real.size() / 2 + 1000);
+                                  }},
+                      DamagedFile{"PagesOverwritten",
+                                  [](const TempFolder& f) {
+                                    std::string real = RealDatabase(f);
+                                    const std::string noise = RandomBytes(4096, 3);
+                                    return real.replace(2 * 4096, noise.size(), noise);
+                                  }},
+                      DamagedFile{"SettingsTableOfAnotherShape",
+                                  [](const TempFolder& f) {
+                                    return DatabaseWith(f,
+                                                        "CREATE TABLE settings (name TEXT, value REAL);"
+                                                        "INSERT INTO settings VALUES ('Coins', 1.5);");
+                                  }},
+                      DamagedFile{"DatabaseOfSomethingElse",
+                                  [](const TempFolder& f) {
+                                    return DatabaseWith(f,
+                                                        "CREATE TABLE scores (who TEXT, points INTEGER);"
+                                                        "INSERT INTO scores VALUES ('me', 10);");
+                                  }}),
     [](const ::testing::TestParamInfo<DamagedFile>& param) { return param.param.name; });
 
 TEST(SettingsRecovery, AnEmptyFileIsANewStore) {
@@ -180,11 +178,9 @@ TEST(SettingsRecovery, AsideNamesCarryTheUtcTimeAndNeverReuseAName) {
   EXPECT_EQ(CorruptFileMover::AsideName(file, when), first);
 
   TempFolder::WriteFile(first, "older");
-  EXPECT_EQ(CorruptFileMover::AsideName(file, when),
-            folder / "settings.db.corrupt-20240305T060708Z-2");
+  EXPECT_EQ(CorruptFileMover::AsideName(file, when), folder / "settings.db.corrupt-20240305T060708Z-2");
   TempFolder::WriteFile(folder / "settings.db.corrupt-20240305T060708Z-2-wal", "older log");
-  EXPECT_EQ(CorruptFileMover::AsideName(file, when),
-            folder / "settings.db.corrupt-20240305T060708Z-3");
+  EXPECT_EQ(CorruptFileMover::AsideName(file, when), folder / "settings.db.corrupt-20240305T060708Z-3");
 
   TempFolder::WriteFile(file, "broken");
   fs::path movedTo;
@@ -242,15 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusablePlace{"FolderNotWritable", true,
                                     [](const TempFolder& f) {
                                       fs::create_directories(f / "locked");
-                                      fs::permissions(f / "locked", fs::perms::owner_read |
-                                                                        fs::perms::owner_exec);
+                                      fs::permissions(f / "locked",
+                                                      fs::perms::owner_read | fs::perms::owner_exec);
                                       return f / "locked" / "settings.db";
                                     }},
                       UnusablePlace{"FolderCannotBeCreated", true,
                                     [](const TempFolder& f) {
                                       fs::create_directories(f / "locked");
-                                      fs::permissions(f / "locked", fs::perms::owner_read |
-                                                                        fs::perms::owner_exec);
+                                      fs::permissions(f / "locked",
+                                                      fs::perms::owner_read | fs::perms::owner_exec);
                                       return f / "locked" / "spinfall" / "settings.db";
                                     }},
                       // Opening either would block or read no data: refused at once.

@@ -93,10 +93,8 @@ TEST_P(SettingsStoreContract, KeysAndValuesAreTakenAsPlainText) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, SettingsStoreContract,
     ::testing::Values(
-        StoreKind{"Memory",
-                  [](const TempFolder&) { return std::make_unique<MemorySettingsStore>(); }},
-        StoreKind{"Sqlite",
-                  [](const TempFolder& f) { return SettingsStore::Open(f / "settings.db"); }}),
+        StoreKind{"Memory", [](const TempFolder&) { return std::make_unique<MemorySettingsStore>(); }},
+        StoreKind{"Sqlite", [](const TempFolder& f) { return SettingsStore::Open(f / "settings.db"); }}),
     [](const ::testing::TestParamInfo<StoreKind>& param) { return param.param.name; });
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <sqlite3.h>
 
 #include "TempFolder.h"
-#include "tests/support/FileSizeLimit.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteConnection.h"
 #include "engine/storage/SqliteSettingsStore.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace sf {
 namespace {
@@ -32,8 +32,7 @@ class SqliteSettingsStoreTest : public ::testing::Test {
 };
 
 TEST_F(SqliteSettingsStoreTest, ARelaunchSeesEveryChange) {
-  const std::string awkward[] = {"'; DROP TABLE settings; --", "ключ", "🎡", "",
-                                 std::string("a\0b", 3)};
+  const std::string awkward[] = {"'; DROP TABLE settings; --", "ключ", "🎡", "", std::string("a\0b", 3)};
   {
     auto store = OpenStore();
     ASSERT_TRUE(store);

@@ -79,11 +79,13 @@ TEST(Ease, KnownMidValues) {
 }
 
 TEST(Ease, InOutCurvesArePointSymmetric) {
-  for (Ease ease : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
-                    Ease::InOutExpo, Ease::InOutCirc, Ease::InOutElastic, Ease::InOutBack, Ease::InOutBounce}) {
+  for (Ease ease :
+       {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
+        Ease::InOutExpo, Ease::InOutCirc, Ease::InOutElastic, Ease::InOutBack, Ease::InOutBounce}) {
     EXPECT_NEAR(EaseValue(ease, 0.5f), 0.5f, 1e-5f) << EaseName(ease);
     for (float t : {0.1f, 0.2f, 0.35f, 0.45f}) {
-      EXPECT_NEAR(EaseValue(ease, t) + EaseValue(ease, 1.0f - t), 1.0f, 1e-4f) << EaseName(ease) << " at " << t;
+      EXPECT_NEAR(EaseValue(ease, t) + EaseValue(ease, 1.0f - t), 1.0f, 1e-4f)
+          << EaseName(ease) << " at " << t;
     }
   }
 }
@@ -106,10 +108,10 @@ TEST(Ease, BackAndElasticOvershootTheOthersStayInside) {
     bool above;  // rises over 1
   };
   const Row rows[] = {
-      {Ease::InBack, true, false},      {Ease::OutBack, false, true},      {Ease::InOutBack, true, true},
-      {Ease::InElastic, true, false},   {Ease::OutElastic, false, true},   {Ease::InOutElastic, true, true},
-      {Ease::InBounce, false, false},   {Ease::OutBounce, false, false},   {Ease::InOutBounce, false, false},
-      {Ease::InOutQuint, false, false}, {Ease::InOutExpo, false, false},   {Ease::InOutCirc, false, false},
+      {Ease::InBack, true, false},      {Ease::OutBack, false, true},    {Ease::InOutBack, true, true},
+      {Ease::InElastic, true, false},   {Ease::OutElastic, false, true}, {Ease::InOutElastic, true, true},
+      {Ease::InBounce, false, false},   {Ease::OutBounce, false, false}, {Ease::InOutBounce, false, false},
+      {Ease::InOutQuint, false, false}, {Ease::InOutExpo, false, false}, {Ease::InOutCirc, false, false},
   };
   for (const Row& row : rows) {
     const auto [lo, hi] = Range(row.ease);
@@ -119,10 +121,11 @@ TEST(Ease, BackAndElasticOvershootTheOthersStayInside) {
 }
 
 TEST(Ease, PlainCurvesNeverTurnBack) {
-  for (Ease ease : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                    Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,
-                    Ease::OutQuart, Ease::InOutQuart, Ease::InQuint, Ease::OutQuint, Ease::InOutQuint,
-                    Ease::InExpo, Ease::OutExpo, Ease::InOutExpo, Ease::InCirc, Ease::OutCirc, Ease::InOutCirc}) {
+  for (Ease ease :
+       {Ease::Linear,     Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,  Ease::OutQuad,
+        Ease::InOutQuad,  Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,
+        Ease::InOutQuart, Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,  Ease::OutExpo,
+        Ease::InOutExpo,  Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc}) {
     float last = 0.0f;
     for (int i = 1; i <= 1000; ++i) {
       const float v = EaseValue(ease, static_cast<float>(i) / 1000.0f);

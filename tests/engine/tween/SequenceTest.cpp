@@ -55,19 +55,19 @@ TEST_F(Sequences, JoinInsertIntervalsAndCallbacksLandOnTheirTimes) {
         .OnComplete(Mark(name + " complete"));
   };
   SequenceRef seq = tweens.Sequence();
-  seq.Append(part("a", 1.0f))                  // 0 .. 1
-      .Join(part("b", 0.5f))                   // 0 .. 0.5
-      .AppendInterval(0.5f)                    // 1 .. 1.5
-      .AppendCallback(Mark("call 1.5"))        // 1.5
-      .Append(part("c", 1.0f))                 // 1.5 .. 2.5
-      .Insert(0.25f, part("d", 0.25f))         // 0.25 .. 0.5
+  seq.Append(part("a", 1.0f))            // 0 .. 1
+      .Join(part("b", 0.5f))             // 0 .. 0.5
+      .AppendInterval(0.5f)              // 1 .. 1.5
+      .AppendCallback(Mark("call 1.5"))  // 1.5
+      .Append(part("c", 1.0f))           // 1.5 .. 2.5
+      .Insert(0.25f, part("d", 0.25f))   // 0.25 .. 0.5
       .InsertCallback(0.75f, Mark("call 0.75"));
   seq.OnComplete(Mark("sequence complete"));
   EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
   for (int i = 0; i < 12; ++i) Step(0.25f);
   EXPECT_EQ(events, (std::vector<std::string>{"a start@1", "b start@1", "d start@1", "b complete@2",
-                                               "d complete@2", "call 0.75@3", "a complete@4", "call 1.5@6",
-                                               "c start@6", "c complete@10", "sequence complete@10"}));
+                                              "d complete@2", "call 0.75@3", "a complete@4", "call 1.5@6",
+                                              "c start@6", "c complete@10", "sequence complete@10"}));
 }
 
 TEST_F(Sequences, AHugeStepStillPlaysEveryPartOnceAndEndsExactly) {
@@ -153,7 +153,8 @@ TEST_F(Sequences, AKilledOrUnlinkedPartStopsAloneTheRestPlaysOn) {
   bool linked = true;
   float a = 0.0f, b = 0.0f;
   auto to = [&](float& v) {
-    return tweens.To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    return tweens.To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear);
   };
   SequenceRef seq = tweens.Sequence();
   seq.Append(to(a).SetTarget(&node)).Join(to(b).SetLink([&] { return linked; })).Append(FloatTo(1.0f, 1.0f));

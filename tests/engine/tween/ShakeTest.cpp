@@ -17,10 +17,11 @@ class Shake : public ::testing::Test {
   TweenManager tweens;
   Vec3 camera{1.0f, 2.0f, -10.0f};
 
-  TweenRef ShakeCamera(Random& random, float duration, Vec3 strength, int vibrato = 10, float randomness = 90.0f,
-                       bool fadeOut = true) {
-    return tweens.ShakePosition(random, [this] { return camera; }, [this](const Vec3& p) { camera = p; }, duration,
-                                strength, vibrato, randomness, fadeOut);
+  TweenRef ShakeCamera(Random& random, float duration, Vec3 strength, int vibrato = 10,
+                       float randomness = 90.0f, bool fadeOut = true) {
+    return tweens.ShakePosition(
+        random, [this] { return camera; }, [this](const Vec3& p) { camera = p; }, duration, strength, vibrato,
+        randomness, fadeOut);
   }
 
   /// Offsets from `start` after each of `frames` updates of dt.

@@ -36,7 +36,10 @@ TEST_F(TweenControl, KillWithCompleteAndCompleteJumpToTheEnd) {
   for (const Row& row : rows) {
     value = 0.0f;
     events.clear();
-    TweenRef t = FloatTo(4.0f, 1.0f).SetLoops(3, LoopType::Restart).OnComplete(Record("complete")).OnKill(Record("kill"));
+    TweenRef t = FloatTo(4.0f, 1.0f)
+                     .SetLoops(3, LoopType::Restart)
+                     .OnComplete(Record("complete"))
+                     .OnKill(Record("kill"));
     tweens.Update(0.5f, 0.5f);
     row.stop(t);
     EXPECT_EQ(value, 4.0f) << row.name;
@@ -47,7 +50,11 @@ TEST_F(TweenControl, KillWithCompleteAndCompleteJumpToTheEnd) {
 
 TEST_F(TweenControl, CompletingADelayedTweenStartsItFirst) {
   value = 1.0f;
-  TweenRef t = FloatTo(2.0f, 1.0f).SetRelative().SetDelay(5.0f).OnStart(Record("start")).OnComplete(Record("complete"));
+  TweenRef t = FloatTo(2.0f, 1.0f)
+                   .SetRelative()
+                   .SetDelay(5.0f)
+                   .OnStart(Record("start"))
+                   .OnComplete(Record("complete"));
   tweens.Update(1.0f, 1.0f);
   t.Complete();
   EXPECT_EQ(value, 3.0f);  // the relative end needed the start value
@@ -105,8 +112,8 @@ TEST_F(TweenControl, ADeadLinkEndsTheTweenWithoutTouchingAnything) {
     std::weak_ptr<float> alive = node;
     int callbacks = 0;
     TweenRef t = tweens
-                     .To<float>([alive] { return *alive.lock(); }, [alive](const float& v) { *alive.lock() = v; },
-                                1.0f, 1.0f)
+                     .To<float>([alive] { return *alive.lock(); },
+                                [alive](const float& v) { *alive.lock() = v; }, 1.0f, 1.0f)
                      .SetLink([alive] { return !alive.expired(); })
                      .OnUpdate([&] { ++callbacks; })
                      .OnComplete([&] { ++callbacks; })

@@ -22,11 +22,11 @@ class TweenFixture : public ::testing::Test {
   TweenRef FloatTo(float end, float duration) {
     return tweens
         .To([this] { return value; },
-                   [this](const float& v) {
-                     value = v;
-                     ++writes;
-                   },
-                   end, duration)
+            [this](const float& v) {
+              value = v;
+              ++writes;
+            },
+            end, duration)
         .SetEase(Ease::Linear);
   }
 

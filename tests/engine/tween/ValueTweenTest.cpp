@@ -96,7 +96,8 @@ TEST_F(ValueTweens, GlobalDefaultAppliesToTweensMadeWhileItIsOn) {
   EXPECT_FALSE(tweens.DefaultIgnoreTimeScale());
   float before = 0.0f, during = 0.0f, after = 0.0f, overridden = 0.0f;
   auto make = [&](float& v) {
-    return tweens.To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    return tweens.To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear);
   };
   make(before);
   tweens.SetDefaultIgnoreTimeScale(true);  // the countdown's menu tweens
@@ -202,8 +203,9 @@ TEST(ValueTweenTypes, VectorsRotationsAndCounters) {
   tweens.To<Vec3>([&] { return position; }, [&](const Vec3& v) { position = v; }, Vec3{0, 2, 2}, 1.0f)
       .SetRelative()
       .SetEase(Ease::Linear);
-  tweens.To<Quat>([&] { return rotation; }, [&](const Quat& q) { rotation = q; },
-                  Quat::AngleAxis(90, Vec3::Up()), 1.0f)
+  tweens
+      .To<Quat>([&] { return rotation; }, [&](const Quat& q) { rotation = q; },
+                Quat::AngleAxis(90, Vec3::Up()), 1.0f)
       .SetEase(Ease::Linear);
   tweens.To<int>([&] { return coins; }, [&](const int& c) { coins = c; }, 7, 1.0f).SetEase(Ease::Linear);
   tweens.Update(0.5f, 0.5f);
@@ -242,8 +244,9 @@ TEST(ValueTweenTypes, AnyTypeWithItsOwnLerp) {
   static_assert(!RelativeTweenable<ui::Rgba>);
   TweenManager tweens;
   ui::Rgba tint{1, 1, 1, 0};
-  TweenRef fade = tweens.To<ui::Rgba>([&] { return tint; }, [&](const ui::Rgba& c) { tint = c; },
-                                      ui::Rgba{1, 1, 1, 1}, 0.5f)
+  TweenRef fade = tweens
+                      .To<ui::Rgba>([&] { return tint; }, [&](const ui::Rgba& c) { tint = c; },
+                                    ui::Rgba{1, 1, 1, 1}, 0.5f)
                       .SetEase(Ease::Linear);
   LogCapture log;
   fade.SetRelative();  // no sum for this type: refused, not guessed
@@ -258,7 +261,8 @@ TEST(ValueTweenSettings, BadTimesAndMissingAccessorsAreReported) {
   TweenManager tweens;
   float v = 0.0f;
   LogCapture log;
-  TweenRef none = tweens.To<float>(nullptr, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+  TweenRef none = tweens.To<float>(
+      nullptr, [&](const float& x) { v = x; }, 1.0f, 1.0f);
   EXPECT_FALSE(none.IsActive());
   EXPECT_TRUE(log.Contains("needs both a getter and a setter"));
 

@@ -61,13 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"press outside, slide on, release inside",
                   [](ScriptedInput& s) { s.Press(kOutside).MoveTo(kInside).Release(); }, 0},
         PressCase{"slide off and back before releasing",
-                  [](ScriptedInput& s) { s.Press(kInside).MoveTo(kOutside).MoveTo({520, 510}).Release(); }, 1},
+                  [](ScriptedInput& s) {
+                    s.Press(kInside).MoveTo(kOutside).MoveTo({520, 510}).Release();
+                  },
+                  1},
         PressCase{"a finger tap", [](ScriptedInput& s) { s.TouchBegin(7, kInside).TouchEnd(7, kInside); }, 1},
         PressCase{"a finger the system takes away",
                   [](ScriptedInput& s) { s.TouchBegin(7, kInside).TouchCancel(7, kInside); }, 0},
-        PressCase{"a finger that lifts off the button",
-                  [](ScriptedInput& s) { s.TouchBegin(7, kInside).TouchMove(7, kOutside).TouchEnd(7, kOutside); },
-                  0}));
+        PressCase{
+            "a finger that lifts off the button",
+            [](ScriptedInput& s) { s.TouchBegin(7, kInside).TouchMove(7, kOutside).TouchEnd(7, kOutside); },
+            0}));
 
 class ButtonTest : public ButtonFixture {};
 

@@ -60,11 +60,12 @@ TEST_P(RadialFill, CoversItsShareOfTheRectWhateverItsShape) {
   EXPECT_NEAR(CoveredArea(Build()) / (c.size.x * c.size.y), c.coveredFraction, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, RadialFill,
-                         ::testing::Values(RadialCase{0.25f, {200, 200}, 0.25f}, RadialCase{0.25f, {300, 100}, 0.25f},
-                                           RadialCase{0.125f, {300, 100}, 0.125f},
-                                           RadialCase{0.5f, {300, 100}, 0.5f}, RadialCase{0.75f, {120, 400}, 0.75f},
-                                           RadialCase{0.0f, {200, 200}, 0.0f}, RadialCase{1.0f, {200, 200}, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, RadialFill,
+    ::testing::Values(RadialCase{0.25f, {200, 200}, 0.25f}, RadialCase{0.25f, {300, 100}, 0.25f},
+                      RadialCase{0.125f, {300, 100}, 0.125f}, RadialCase{0.5f, {300, 100}, 0.5f},
+                      RadialCase{0.75f, {120, 400}, 0.75f}, RadialCase{0.0f, {200, 200}, 0.0f},
+                      RadialCase{1.0f, {200, 200}, 1.0f}));
 
 TEST_F(DrawListTest, ARadialFillStartsAtTheTopAndTurnsTheWayItIsTold) {
   UiImage& pie = MakeImage(canvas.GetNode(), "Timer", {500, 500}, {200, 200});
@@ -74,8 +75,10 @@ TEST_F(DrawListTest, ARadialFillStartsAtTheTopAndTurnsTheWayItIsTold) {
     pie.fillClockwise = clockwise;
     for (const UiVertex& v : Build().Vertices()) {
       EXPECT_GE(v.position.y, 500 - 1e-3f) << "the upper half";
-      if (clockwise) EXPECT_GE(v.position.x, 500 - 1e-3f) << "top right";
-      else EXPECT_LE(v.position.x, 500 + 1e-3f) << "top left";
+      if (clockwise)
+        EXPECT_GE(v.position.x, 500 - 1e-3f) << "top right";
+      else
+        EXPECT_LE(v.position.x, 500 + 1e-3f) << "top left";
     }
   }
 }
@@ -146,7 +149,8 @@ TEST_F(DrawListTest, ACornerKeepsItsSizeUntilTheRectIsTooSmall) {
   panel.border = {8, 8, 8, 8};
   panel.borderScale = 2;
   const auto& v = Build().Vertices();
-  EXPECT_TRUE(Near(v[2].position - v[0].position, {16, 16})) << "the bottom-left corner, 8 px at 2 units each";
+  EXPECT_TRUE(Near(v[2].position - v[0].position, {16, 16}))
+      << "the bottom-left corner, 8 px at 2 units each";
   EXPECT_TRUE(Near(v[2].uv, {0.25f, 0.75f}));
   panel.GetNode().GetBehaviour<RectTransform>()->sizeDelta = {20, 100};
   const auto& small = Build().Vertices();
@@ -209,7 +213,8 @@ class TextDrawList : public DrawListTest {
     set->name = "ui";
     set->sprites = {Image(8, 8), Image(8, 8), Image(8, 8)};
     sprites = set;
-    text = &MakeRect(canvas.GetNode(), "Coins", {0, 0}, {540, 960}, {600, 200}).GetNode().AddBehaviour<UiText>();
+    text =
+        &MakeRect(canvas.GetNode(), "Coins", {0, 0}, {540, 960}, {600, 200}).GetNode().AddBehaviour<UiText>();
     text->fontSize = 60;
     text->sprites = sprites;
   }

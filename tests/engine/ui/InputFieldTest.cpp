@@ -33,7 +33,8 @@ class InputFieldTest : public UiFixture {
     label = &stretched("Text");
     field = &node.AddBehaviour<InputField>();
     field->placeholder = placeholder;
-    field->onValueChanged.Add(ListenerKey::Tagged(this, 1), [this](const std::string& t) { changes.push_back(t); });
+    field->onValueChanged.Add(ListenerKey::Tagged(this, 1),
+                              [this](const std::string& t) { changes.push_back(t); });
     field->onEndEdit.Add(ListenerKey::Tagged(this, 2), [this](const std::string& t) { ends.push_back(t); });
   }
   void Focus() {
@@ -73,8 +74,13 @@ TEST_F(InputFieldTest, TypesOnlyWhileFocusedAndShowsTheTextAsTyped) {
 TEST_F(InputFieldTest, KeepsToTheLimitInCharactersAndNeverCutsOne) {
   field->characterLimit = 4;
   Focus();
-  Type("\xC3\xA9\xF0\x9F\x98\x80" "ab" "cd");  // é, an emoji, then four letters
-  EXPECT_EQ(field->Text(), "\xC3\xA9\xF0\x9F\x98\x80" "ab");
+  Type(
+      "\xC3\xA9\xF0\x9F\x98\x80"
+      "ab"
+      "cd");  // é, an emoji, then four letters
+  EXPECT_EQ(field->Text(),
+            "\xC3\xA9\xF0\x9F\x98\x80"
+            "ab");
   Key(Key::Backspace);
   Key(Key::Backspace);
   EXPECT_EQ(field->Text(), "\xC3\xA9\xF0\x9F\x98\x80");
@@ -88,7 +94,11 @@ TEST_F(InputFieldTest, KeepsToTheLimitInCharactersAndNeverCutsOne) {
 
 TEST_F(InputFieldTest, TakesOnlyPrintableCharacters) {
   Focus();
-  Type("a\tb\n\x01" "c\x7F\xFF\xC3" "d\xE2\x80\xA8" "e");
+  Type(
+      "a\tb\n\x01"
+      "c\x7F\xFF\xC3"
+      "d\xE2\x80\xA8"
+      "e");
   EXPECT_EQ(field->Text(), "abcde");
   EXPECT_EQ(EncodeUtf8(DecodeUtf8(field->Text())), field->Text()) << "well-formed UTF-8";
 }

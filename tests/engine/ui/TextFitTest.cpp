@@ -16,7 +16,8 @@ class TextFit : public UiFixture {
  protected:
   UiText& MakeText(std::string text, Vec2 box, bool shrink, float size = 60) {
     Canvas& canvas = MakeCanvas();
-    UiText& label = MakeRect(canvas.GetNode(), "label", {0.5f, 0.5f}, {}, box).GetNode().AddBehaviour<UiText>();
+    UiText& label =
+        MakeRect(canvas.GetNode(), "label", {0.5f, 0.5f}, {}, box).GetNode().AddBehaviour<UiText>();
     label.text = std::move(text);
     label.fontSize = size;
     label.shrinkToFit = shrink;
@@ -55,18 +56,40 @@ TEST_P(TextFits, AsDrawnInItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextFits,
-    ::testing::Values(FitCase{"short enough", "1,000", {380, 110}, true, false, false, true, false, 1},
-                      FitCase{"a grown counter shrinks", "9,999,999", {280, 110}, true, true, false, true, false, 1},
-                      FitCase{"too long even at the minimum: cut", std::string(40, 'W'), {280, 110}, true, true, true,
-                              true, false, 1},
-                      FitCase{"its own line breaks stay", "<sprite=2><br>REVIVE", {300, 220}, true, false, false, true,
-                              false, 2},
-                      FitCase{"too tall for the box: shrinks", "A\nB", {300, 100}, true, true, false, true, false, 2},
-                      FitCase{"a wrapping text in one line's box", "11:59:5 3", {200, 80}, false, false, false, false,
-                              true, 2},
-                      FitCase{"a wrapping text with room for its lines", "one two three four", {300, 400}, false, false,
-                              false, true, false, 3},
-                      FitCase{"empty", "", {100, 100}, true, false, false, true, false, 0}));
+    ::testing::Values(
+        FitCase{"short enough", "1,000", {380, 110}, true, false, false, true, false, 1},
+        FitCase{"a grown counter shrinks", "9,999,999", {280, 110}, true, true, false, true, false, 1},
+        FitCase{"too long even at the minimum: cut",
+                std::string(40, 'W'),
+                {280, 110},
+                true,
+                true,
+                true,
+                true,
+                false,
+                1},
+        FitCase{"its own line breaks stay",
+                "<sprite=2><br>REVIVE",
+                {300, 220},
+                true,
+                false,
+                false,
+                true,
+                false,
+                2},
+        FitCase{"too tall for the box: shrinks", "A\nB", {300, 100}, true, true, false, true, false, 2},
+        FitCase{
+            "a wrapping text in one line's box", "11:59:5 3", {200, 80}, false, false, false, false, true, 2},
+        FitCase{"a wrapping text with room for its lines",
+                "one two three four",
+                {300, 400},
+                false,
+                false,
+                false,
+                true,
+                false,
+                3},
+        FitCase{"empty", "", {100, 100}, true, false, false, true, false, 0}));
 
 TEST_F(TextFit, AShrunkTextGrowsBackWhenItsTextGetsShorter) {
   UiText& label = MakeText("12,345,678", {280, 110}, true);

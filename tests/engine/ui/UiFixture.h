@@ -33,16 +33,17 @@ namespace sf::test {
 inline ::testing::AssertionResult Near(Vec2 actual, Vec2 expected, float tolerance = 0.01f) {
   if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", "
-                                       << expected.y << ")";
+  return ::testing::AssertionFailure()
+         << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", " << expected.y << ")";
 }
 
-inline ::testing::AssertionResult Near(const UiRect& actual, const UiRect& expected, float tolerance = 0.01f) {
+inline ::testing::AssertionResult Near(const UiRect& actual, const UiRect& expected,
+                                       float tolerance = 0.01f) {
   if (Near(actual.Min(), expected.Min(), tolerance) && Near(actual.Size(), expected.Size(), tolerance))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "{" << actual.x << ", " << actual.y << ", " << actual.width << ", "
-                                       << actual.height << "} is not {" << expected.x << ", " << expected.y << ", "
-                                       << expected.width << ", " << expected.height << "}";
+                                       << actual.height << "} is not {" << expected.x << ", " << expected.y
+                                       << ", " << expected.width << ", " << expected.height << "}";
 }
 
 class UiFixture : public ::testing::Test {

@@ -32,9 +32,14 @@ TEST(UiFormat, TwoDigitFields) {
     int value;
     const char* text;
   };
-  const Case cases[] = {{0, "00"},     {5, "05"},           {12, "12"},
-                        {123, "123"},  {-5, "-05"},         {-12, "-12"},
-                        {2147483647, "2147483647"}, {std::numeric_limits<int>::min(), "-2147483648"}};
+  const Case cases[] = {{0, "00"},
+                        {5, "05"},
+                        {12, "12"},
+                        {123, "123"},
+                        {-5, "-05"},
+                        {-12, "-12"},
+                        {2147483647, "2147483647"},
+                        {std::numeric_limits<int>::min(), "-2147483648"}};
   for (const Case& c : cases) EXPECT_EQ(FormatD2(c.value), c.text) << c.value;
 }
 

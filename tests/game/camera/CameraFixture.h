@@ -32,8 +32,8 @@ inline constexpr float kMatchFov = 70;
 
 inline void ExpectNear(Vec3 actual, Vec3 expected, float tolerance, const char* what = "") {
   EXPECT_LE(Distance(actual, expected), tolerance)
-      << what << " is at (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected (" << expected.x
-      << ", " << expected.y << ", " << expected.z << ")";
+      << what << " is at (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected ("
+      << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 /// Degrees between a rotation and the one of these Euler angles.

@@ -42,7 +42,8 @@ TEST_F(CameraIntroTest, AFetchInTheMenuRestartsTheIntroFromWhereItIsWithTheFetch
   ASSERT_TRUE(Control().tween2.IsActive());
   ASSERT_TRUE(Control().tween3.IsActive());
   EXPECT_LT(DegreesFrom(CameraNode().LocalRotation(), kStraightDown), 0.05f);
-  EXPECT_LT(Distance(CameraNode().LocalPosition(), before), 0.2f) << "no jump: the new intro starts where the old stopped";
+  EXPECT_LT(Distance(CameraNode().LocalPosition(), before), 0.2f)
+      << "no jump: the new intro starts where the old stopped";
 
   game.RunFor(5.1);
   ExpectNear(CameraNode().LocalPosition(), {0, 30, 8}, 1e-3f, "the camera");
@@ -69,13 +70,15 @@ TEST_P(FetchDuringPlay, LeavesTheMatchViewAlone) {
   EXPECT_FALSE(Control().tween1.IsActive());
   EXPECT_FALSE(Control().tween2.IsActive());
   EXPECT_FALSE(Control().tween3.IsActive());
-  EXPECT_LT(Angle(CameraNode().LocalRotation(), cameraTurn), 0.05f) << "the camera does not turn to look down";
+  EXPECT_LT(Angle(CameraNode().LocalRotation(), cameraTurn), 0.05f)
+      << "the camera does not turn to look down";
   ExpectNear(CameraNode().LocalPosition(), cameraAt, 1e-3f, "the camera");
   if (state != GameState::Won) ExpectMatchView();
 }
 
 INSTANTIATE_TEST_SUITE_P(States, FetchDuringPlay,
-                         ::testing::Values(GameState::Tutorial, GameState::Start, GameState::Over, GameState::Won),
+                         ::testing::Values(GameState::Tutorial, GameState::Start, GameState::Over,
+                                           GameState::Won),
                          [](const auto& testInfo) { return std::string(GameStateName(testInfo.param)); });
 
 TEST_F(CameraIntroTest, PlayBeforeTheIntroEndsBlendsFromWhereTheIntroWas) {
@@ -90,7 +93,8 @@ TEST_F(CameraIntroTest, PlayBeforeTheIntroEndsBlendsFromWhereTheIntroWas) {
   EXPECT_FALSE(Control().tween3.IsActive());
   game.Step();
   float toMatch = Distance(midway, kMatchCameraPosition);
-  EXPECT_LT(Distance(CameraNode().LocalPosition(), midway), 0.2f * toMatch) << "the blend starts where the intro was";
+  EXPECT_LT(Distance(CameraNode().LocalPosition(), midway), 0.2f * toMatch)
+      << "the blend starts where the intro was";
 
   game.RunFor(Control().animDur);
   ExpectMatchView();
@@ -133,7 +137,8 @@ TEST_P(RemoteIntroPose, IsReadOrFallsBackToTheBuiltInPoseWithALogLine) {
   LogCapture log;
   CompleteFetch({{row.key, row.text}});
   CameraControl& control = Control();
-  Vec3 read = std::string_view(row.key) == K::RemoteConfig::initCamPos ? control.initCamPos : control.initCamAngle;
+  Vec3 read =
+      std::string_view(row.key) == K::RemoteConfig::initCamPos ? control.initCamPos : control.initCamAngle;
   EXPECT_EQ(read, row.expected);
   EXPECT_EQ(log.Contains(std::string("Remote value of '") + row.key + "' cannot be used"), row.bad);
   game.RunFor(5.1);

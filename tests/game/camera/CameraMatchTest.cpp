@@ -56,7 +56,8 @@ TEST_F(CameraMatchTest, AnOutOfRangeRemoteFieldOfViewGivesTheDefaultViewWithALog
   LogCapture log;
   CompleteFetch({{K::RemoteConfig::camFov, 0}});
   BeginPlay();
-  EXPECT_TRUE(log.Contains("Remote value of 'camFov' is 0, outside 20 to 120; using the built-in default 70"));
+  EXPECT_TRUE(
+      log.Contains("Remote value of 'camFov' is 0, outside 20 to 120; using the built-in default 70"));
   EXPECT_NEAR(MainCamera().fieldOfView, 70, 1e-4f);
   ExpectNear(CameraNode().LocalPosition(), kMatchCameraPosition, 1e-3f, "the camera");
 }

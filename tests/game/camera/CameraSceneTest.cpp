@@ -57,7 +57,8 @@ TEST_F(CameraSceneTest, TheRigIsBuiltWiredAndFollowsThePlayersSpinner) {
   EXPECT_EQ(water->waveSize, 40);
   EXPECT_EQ(water->rippleSize, 40);
   game.RunFor(1.5);
-  EXPECT_LT(Distance(spinnerRig->GetNode().Position(), player->Position()), 1e-5f) << "the spinner rig sits on the spinner";
+  EXPECT_LT(Distance(spinnerRig->GetNode().Position(), player->Position()), 1e-5f)
+      << "the spinner rig sits on the spinner";
   EXPECT_LT(Distance(root.Position(), player->Position()), 2.0f) << "the rig keeps up with the spinner";
 }
 

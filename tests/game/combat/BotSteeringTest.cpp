@@ -28,8 +28,8 @@ class BotSteering : public SpinnerFixture {
     ASSERT_GE(Bots().size(), 3u);
     EnemyScript& b = Me();
     b.alive = true;
-    b.limitSpeed = false;  // plans and turns, but does not drive
-    b.holeLayer = 0;       // goals are taken as given
+    b.limitSpeed = false;                   // plans and turns, but does not drive
+    b.holeLayer = 0;                        // goals are taken as given
     b.GetNode().SetPosition({2, 0.5f, 6});  // clear of the other spinners
     Other().GetNode().SetPosition({5, 0.5f, -1});
     game.Step();

@@ -62,7 +62,7 @@ TEST_P(BodySpin, ALiveBodyTurnsAtTheTuningSpeedAboutItsOwnZAxis) {
   SpinnerInside& body = MakeBody();
   Node& node = body.GetNode();
   node.SetLocalRotation(Quat::AngleAxis(-90, Vec3::Right()));  // as the body models stand
-  game.Step();                                                  // Start, then the first turn
+  game.Step();                                                 // Start, then the first turn
   EXPECT_EQ(body.rotSpeed, GetParam());
   Quat before = node.LocalRotation();
   game.Step(6);
@@ -118,14 +118,16 @@ TEST_F(Effects, APreviewModelKeepsTheSpeedSetForIt) {
   Quat before = body.GetNode().LocalRotation();
   game.Step(30);
   EXPECT_EQ(body.rotSpeed, 90.0f);
-  EXPECT_TRUE(SameRotation(body.GetNode().LocalRotation(), before * Quat::AngleAxis(45, Vec3::Forward()), 1e-3f));
+  EXPECT_TRUE(
+      SameRotation(body.GetNode().LocalRotation(), before * Quat::AngleAxis(45, Vec3::Forward()), 1e-3f));
 }
 
 TEST_F(Effects, AColourSetPaintsEachMaterialItsIndexNamesAndTheTrailsTakeTheMainColour) {
   SpinnerInside& body = MakeBody({2, 0, 1}, 2);
   auto& trail = body.GetNode().AddBehaviour<TrailRenderer>();
   std::vector<ParticleSystem*> fires;
-  for (int i = 0; i < 3; ++i) fires.push_back(&body.GetNode().CreateChild("Fire").AddBehaviour<ParticleSystem>());
+  for (int i = 0; i < 3; ++i)
+    fires.push_back(&body.GetNode().CreateChild("Fire").AddBehaviour<ParticleSystem>());
   MeshRenderer& renderer = *body.rend;
 
   body.SetColors({"FF0000", "00FF00", "0000FF", "FFFFFF", "000000"}, &trail, fires);
@@ -162,17 +164,27 @@ TEST_P(BadColourSet, PaintsWhatItCanKeepsTheRestAndSaysWhy) {
 }
 
 constexpr Color W = Color::White();
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadColourSet,
-    ::testing::Values(
-        BadColours{"a set shorter than the materials", {"FF0000", "00FF00"}, {0, 1, 2},
-                   {Color(1, 0, 0), Color(0, 1, 0), W}, "colour set of 2"},
-        BadColours{"a colour that is not hex", {"FF0000", "GG0000", "0000FF"}, {0, 1, 2},
-                   {Color(1, 0, 0), W, Color(0, 0, 1)}, "'GG0000' is not six hex digits"},
-        BadColours{"a material index past the end", {"FF0000", "00FF00", "0000FF"}, {0, 7, 2},
-                   {Color(1, 0, 0), W, Color(0, 0, 1)}, "material index 7"},
-        BadColours{"a negative material index", {"FF0000", "00FF00", "0000FF"}, {-1, 1, 2},
-                   {W, Color(0, 1, 0), Color(0, 0, 1)}, "material index -1"}));
+INSTANTIATE_TEST_SUITE_P(Cases, BadColourSet,
+                         ::testing::Values(BadColours{"a set shorter than the materials",
+                                                      {"FF0000", "00FF00"},
+                                                      {0, 1, 2},
+                                                      {Color(1, 0, 0), Color(0, 1, 0), W},
+                                                      "colour set of 2"},
+                                           BadColours{"a colour that is not hex",
+                                                      {"FF0000", "GG0000", "0000FF"},
+                                                      {0, 1, 2},
+                                                      {Color(1, 0, 0), W, Color(0, 0, 1)},
+                                                      "'GG0000' is not six hex digits"},
+                                           BadColours{"a material index past the end",
+                                                      {"FF0000", "00FF00", "0000FF"},
+                                                      {0, 7, 2},
+                                                      {Color(1, 0, 0), W, Color(0, 0, 1)},
+                                                      "material index 7"},
+                                           BadColours{"a negative material index",
+                                                      {"FF0000", "00FF00", "0000FF"},
+                                                      {-1, 1, 2},
+                                                      {W, Color(0, 1, 0), Color(0, 0, 1)},
+                                                      "material index -1"}));
 
 // --- turning, upright, facing away, holding -----------------------------------
 

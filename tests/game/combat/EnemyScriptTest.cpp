@@ -104,8 +104,10 @@ TEST_P(BotGoals, AggressivityDecidesBetweenWanderPointsAndSpinners) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, BotGoals,
                          ::testing::Values(GoalCase{30, false, true, 180, 240} /* about 70 % */,
-                                           GoalCase{100, false, true, 0, 0}, GoalCase{30, true, true, 300, 300},
-                                           GoalCase{100, true, true, 300, 300}, GoalCase{0, true, false, 0, 0}));
+                                           GoalCase{100, false, true, 0, 0},
+                                           GoalCase{30, true, true, 300, 300},
+                                           GoalCase{100, true, true, 300, 300},
+                                           GoalCase{0, true, false, 0, 0}));
 
 class BotHoleTest : public Bot {
  protected:
@@ -174,13 +176,14 @@ TEST_P(BotPush, TheReceivedPushFollowsFacingAndKills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FacingAndKills, BotPush,
-                         ::testing::Values(BotPushCase{0, 1, 1}, BotPushCase{0, -0.3f, 1}, BotPushCase{0, -0.5f, 0},
-                                           BotPushCase{3, 1, 0.7f}, BotPushCase{10, 1, 0},
-                                           BotPushCase{11, 1, -0.1f}));
+                         ::testing::Values(BotPushCase{0, 1, 1}, BotPushCase{0, -0.3f, 1},
+                                           BotPushCase{0, -0.5f, 0}, BotPushCase{3, 1, 0.7f},
+                                           BotPushCase{10, 1, 0}, BotPushCase{11, 1, -0.1f}));
 
 TEST(BotFacingThreshold, PushesFromMinusPointFourOn) {
   auto push = [](float facing) {
-    return SpinnerDrive::PushStrength(500, facing, EnemyScript::kBackThreshold, 0, 0, EnemyScript::kPushStepPerKill);
+    return SpinnerDrive::PushStrength(500, facing, EnemyScript::kBackThreshold, 0, 0,
+                                      EnemyScript::kPushStepPerKill);
   };
   EXPECT_EQ(push(-0.41f), 0);
   EXPECT_EQ(push(-0.4f), 500);
@@ -301,9 +304,10 @@ TEST_P(BotDroppingIn, IsJudgedByItsLandingNotByTheHeightItWasMadeAt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, BotDroppingIn,
-                         ::testing::Values(DropCase{"over the platform: it lands and plays", {0, 2, 2}, false},
-                                           DropCase{"over the sea: it falls", {80, 2, 0}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Drops, BotDroppingIn,
+    ::testing::Values(DropCase{"over the platform: it lands and plays", {0, 2, 2}, false},
+                      DropCase{"over the sea: it falls", {80, 2, 0}, true}));
 
 TEST_F(Bot, DrivesLevelAlongAPathOnThePlatformSurface) {
   EnemyScript& b = Victim();

@@ -112,7 +112,9 @@ TEST_F(Feed, ARowMadeInTheFrameAnotherLeavesStillMovesUp) {
   TheFeed().OnPosChanged.Add(ListenerKey::Tagged(this, 1), [&] { leftAt = frame; });
   auto& trigger = world.CreateNode("Trigger").AddBehaviour<Trigger>();
   // The last frame of A's fade: a sliver of alpha left while it slides out.
-  trigger.when = [&] { return Row("A") && a->containerY > 0 && a->strokeAlpha > 0 && a->strokeAlpha < 0.015f; };
+  trigger.when = [&] {
+    return Row("A") && a->containerY > 0 && a->strokeAlpha > 0 && a->strokeAlpha < 0.015f;
+  };
   trigger.action = [&] {
     killedAt = frame;
     Death("B");
@@ -196,10 +198,11 @@ TEST_P(RowKinds, BackgroundAndDecorationFollowWhoWasInvolved) {
   EXPECT_EQ(row.text, KillFeedRow::Message(kBlue, "Rex", kRed, "Zed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RowKinds,
-                         ::testing::Values(RowKind{"the player's death", false, true, Color(0.7f, 0, 0, 0.5f)},
-                                           RowKind{"the player's kill", true, false, Color(0, 0, 0, 0.5f)},
-                                           RowKind{"bots among themselves", false, false, Color(0, 0, 0, 0.5f)}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowKinds,
+    ::testing::Values(RowKind{"the player's death", false, true, Color(0.7f, 0, 0, 0.5f)},
+                      RowKind{"the player's kill", true, false, Color(0, 0, 0, 0.5f)},
+                      RowKind{"bots among themselves", false, false, Color(0, 0, 0, 0.5f)}));
 
 struct MessageCase {
   const char* what;
@@ -220,8 +223,9 @@ TEST_P(Messages, NamesInTheirColoursJoinedByAWhiteKilled) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Messages,
     ::testing::Values(
-        MessageCase{"nobody credited", kWhite, "Suicide", kBlue, "Bob",
-                    "<color=#FFFFFF>Suicide</color><color=#FFFFFF> killed </color><color=#0000FF>Bob</color>"},
+        MessageCase{
+            "nobody credited", kWhite, "Suicide", kBlue, "Bob",
+            "<color=#FFFFFF>Suicide</color><color=#FFFFFF> killed </color><color=#0000FF>Bob</color>"},
         MessageCase{"alpha is never written", Color(1, 0, 0, 0.3f), "Rex", Color(0, 1, 0, 0), "Zed",
                     "<color=#FF0000>Rex</color><color=#FFFFFF> killed </color><color=#00FF00>Zed</color>"},
         MessageCase{"upper-case digits, rounded and clamped", Color(0.67f, 0.8f, 0.94f), "a",

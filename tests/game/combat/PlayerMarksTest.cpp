@@ -46,7 +46,8 @@ TEST_F(PlayerMarks, TheRingLiesFlatUnderThePlayerWhereverItGoesAndUnderNoBot) {
   Player().canMove = true;
   PlayerMarker& marker = Marker();
   EXPECT_EQ(marker.GetNode().Parent(), Spawner().playerSpawned.Get());
-  for (EnemyScript* bot : Bots()) EXPECT_EQ(bot->GetNode().GetBehaviourInChildren<PlayerMarker>(true), nullptr);
+  for (EnemyScript* bot : Bots())
+    EXPECT_EQ(bot->GetNode().GetBehaviourInChildren<PlayerMarker>(true), nullptr);
 
   Node& player = Player().GetNode();
   const Vec3 start = player.Position();
@@ -58,9 +59,11 @@ TEST_F(PlayerMarks, TheRingLiesFlatUnderThePlayerWhereverItGoesAndUnderNoBot) {
     const Vec3 p = player.Position(), ring = marker.GetNode().Position();
     ASSERT_NEAR(ring.x, p.x, 1e-4f) << "frame " << frame;
     ASSERT_NEAR(ring.z, p.z, 1e-4f) << "frame " << frame;
-    ASSERT_NEAR(ring.y, marker.groundHeight + marker.lift, 1e-4f) << "on the platform top, whatever the spinner's height";
+    ASSERT_NEAR(ring.y, marker.groundHeight + marker.lift, 1e-4f)
+        << "on the platform top, whatever the spinner's height";
     const Vec3 euler = marker.GetNode().Rotation().EulerAngles();
-    for (float angle : {euler.x, euler.y, euler.z}) ASSERT_NEAR(std::fmod(angle + 180.0f, 360.0f), 180.0f, 0.01f);
+    for (float angle : {euler.x, euler.y, euler.z})
+      ASSERT_NEAR(std::fmod(angle + 180.0f, 360.0f), 180.0f, 0.01f);
     ASSERT_TRUE(marker.Showing()) << "frame " << frame;
   }
   EXPECT_GT(Distance(player.Position(), start), 1.0f) << "the spinner really moved";

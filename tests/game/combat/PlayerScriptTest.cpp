@@ -21,7 +21,7 @@ class PlayerSpinner : public SpinnerFixture {
     BootFull();
     PlayToStart();
     for (EnemyScript* bot : Bots()) bot->alive = false;  // the bots hold still
-    game.RunFor(PlayerScript::kSettleTime);  // the player rests on the platform
+    game.RunFor(PlayerScript::kSettleTime);              // the player rests on the platform
   }
   EnemyScript& Bot() { return *Bots().front(); }
   /// The player in mid-air at rest facing +Z, and the bot 3 m away on the side `offset` points to.
@@ -86,16 +86,33 @@ TEST_P(PlayerPress, AFingerOrTheMouseButtonHoldsThePress) {
   EXPECT_EQ(Player().isPressed, GetParam().pressedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, PlayerPress,
-    ::testing::Values(
-        PressCase{"MouseDown", [](ScriptedInput& s) { s.Press({10, 10}).Idle(2); }, true},
-        PressCase{"MouseDownUp", [](ScriptedInput& s) { s.Press({10, 10}).Release().Idle(1); }, false},
-        PressCase{"TouchBegan", [](ScriptedInput& s) { s.TouchBegin(1, {5, 5}).TouchMove(1, {6, 6}); }, true},
-        PressCase{"TouchEnded", [](ScriptedInput& s) { s.TouchBegin(1, {5, 5}).TouchEnd(1, {5, 5}); }, false},
-        PressCase{"TouchCanceledKeepsIt", [](ScriptedInput& s) { s.TouchBegin(1, {5, 5}).TouchCancel(1, {5, 5}); },
-                  true}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, PlayerPress,
+                         ::testing::Values(PressCase{"MouseDown",
+                                                     [](ScriptedInput& s) {
+                                                       s.Press({10, 10}).Idle(2);
+                                                     },
+                                                     true},
+                                           PressCase{"MouseDownUp",
+                                                     [](ScriptedInput& s) {
+                                                       s.Press({10, 10}).Release().Idle(1);
+                                                     },
+                                                     false},
+                                           PressCase{"TouchBegan",
+                                                     [](ScriptedInput& s) {
+                                                       s.TouchBegin(1, {5, 5}).TouchMove(1, {6, 6});
+                                                     },
+                                                     true},
+                                           PressCase{"TouchEnded",
+                                                     [](ScriptedInput& s) {
+                                                       s.TouchBegin(1, {5, 5}).TouchEnd(1, {5, 5});
+                                                     },
+                                                     false},
+                                           PressCase{"TouchCanceledKeepsIt",
+                                                     [](ScriptedInput& s) {
+                                                       s.TouchBegin(1, {5, 5}).TouchCancel(1, {5, 5});
+                                                     },
+                                                     true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PlayerBeforePlay, AFingerHeldAsPlayStartsDoesNotCountTheDropOntoThePlatformAsAFall) {
   BootFull();
@@ -153,7 +170,8 @@ TEST_P(PlayerPushScaling, TheReceivedPushShrinksWithKillsAndTurnsIntoAPull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, PlayerPushScaling,
-                         ::testing::Values(PushCase{0, 0, 1}, PushCase{1, 5, 1} /* scaling starts at 2 kills */,
+                         ::testing::Values(PushCase{0, 0, 1},
+                                           PushCase{1, 5, 1} /* scaling starts at 2 kills */,
                                            PushCase{2, 0, 0.7f}, PushCase{3, 1, 0.4f},
                                            PushCase{7, 0, -0.05f}));
 
@@ -178,7 +196,8 @@ TEST_P(PlayerFacingThreshold, PushesFromMinusPointSixOn) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, PlayerFacingThreshold,
                          ::testing::Values(FacingCase{-1.0f, false}, FacingCase{-0.61f, false},
-                                           FacingCase{-0.6f, true}, FacingCase{0.0f, true}, FacingCase{1.0f, true}));
+                                           FacingCase{-0.6f, true}, FacingCase{0.0f, true},
+                                           FacingCase{1.0f, true}));
 
 struct HeavyCase {
   int botKills;

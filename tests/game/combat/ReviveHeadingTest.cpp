@@ -37,9 +37,8 @@ class RevivedNearTheRim : public ArenaFixture, public ::testing::WithParamInterf
     std::vector<Vec3> spots;
     for (const Handle<Node>& h : Spawner().fakeTargets->targets)
       if (h && h.Get() != &Spawner().fakeTargets->GetNode()) spots.push_back(h->Position());
-    std::sort(spots.begin(), spots.end(), [this](Vec3 a, Vec3 b) {
-      return Level(a - Centre()).Length() > Level(b - Centre()).Length();
-    });
+    std::sort(spots.begin(), spots.end(),
+              [this](Vec3 a, Vec3 b) { return Level(a - Centre()).Length() > Level(b - Centre()).Length(); });
     return spots.at(static_cast<size_t>(k));
   }
   /// The only bot waits frozen high above the platform, out of the way.
@@ -75,7 +74,8 @@ TEST_P(RevivedNearTheRim, FacesTheCentreAndIsStillOnThePlatformSecondsAfterPlayR
   ads->Finish(true);
   ASSERT_EQ(GameManager::GetGameState(), GameState::Pause);
   Vec3 inwards = Level(Centre() - node.Position()).Normalized();
-  EXPECT_GT(Dot(Level(node.Forward()).Normalized(), inwards), 0.999f) << "the revived spinner faces the centre";
+  EXPECT_GT(Dot(Level(node.Forward()).Normalized(), inwards), 0.999f)
+      << "the revived spinner faces the centre";
 
   float revivedAt = Level(node.Position() - Centre()).Length();
   for (int frame = 0; frame < 600 && GameManager::GetGameState() != GameState::Start; ++frame) game.Step();

@@ -12,17 +12,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CylinderCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/StandInHaptics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/KillFeed.h"
 #include "game/combat/KillFeedRow.h"
@@ -53,7 +53,9 @@ class RecordingCamera final : public Behaviour, public MatchCamera {
   void ShakeHard() override { calls.push_back("ShakeHard"); }
   void Shake() override { calls.push_back("Shake"); }
   void ZoomOut(int value) override { calls.push_back("ZoomOut " + std::to_string(value)); }
-  int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+  }
 };
 
 /// An effect template that leaves a node of its name behind (and marks it by tag).
@@ -108,13 +110,14 @@ void SetTemplates(Script& s) {
 }
 
 inline Prefab FullPlayerPrefab() {
-  return Prefab{"Player", [](Node& root) {
-                  BuildSpinner(root, K::Tag::Player);
-                  auto& p = root.AddBehaviour<PlayerScript>();
-                  SetTemplates(p);
-                  p.winEffectPrefab = Marker("WinEffect");
-                  p.addPointTextPrefab = Prefab{"PointText", [](Node& text) { text.AddBehaviour<TextLabel>(); }};
-                }};
+  return Prefab{
+      "Player", [](Node& root) {
+        BuildSpinner(root, K::Tag::Player);
+        auto& p = root.AddBehaviour<PlayerScript>();
+        SetTemplates(p);
+        p.winEffectPrefab = Marker("WinEffect");
+        p.addPointTextPrefab = Prefab{"PointText", [](Node& text) { text.AddBehaviour<TextLabel>(); }};
+      }};
 }
 
 inline Prefab FullEnemyPrefab() {

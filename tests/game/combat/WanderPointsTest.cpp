@@ -34,8 +34,9 @@ class WanderPoints : public ArenaFixture {
   bool AcrossAHole(Node& from, Node& to) {
     Vec3 way = to.Position() - from.Position();
     float distance = way.Length();
-    return distance > 1e-6f && game.GetWorld().Find<PhysicsWorld>()->Raycast(
-                                   from.Position(), way / distance, distance, Layers::Mask(Layers::Hole), nullptr);
+    return distance > 1e-6f &&
+           game.GetWorld().Find<PhysicsWorld>()->Raycast(from.Position(), way / distance, distance,
+                                                         Layers::Mask(Layers::Hole), nullptr);
   }
 };
 
@@ -52,7 +53,8 @@ TEST_F(WanderPoints, TheNextPointIsAnyReachableOneAndNeverOneAcrossAHole) {
     for (RandomPoint* other : points)
       if (other != rp && AcrossAHole(here, other->GetNode())) {
         ++hiddenPairs;
-        EXPECT_EQ(reachable.count(&other->GetNode()), 0u) << here.Name() << " lists " << other->GetNode().Name();
+        EXPECT_EQ(reachable.count(&other->GetNode()), 0u)
+            << here.Name() << " lists " << other->GetNode().Name();
       }
     ASSERT_FALSE(reachable.empty()) << here.Name();
     std::set<Node*> drawn;

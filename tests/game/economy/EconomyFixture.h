@@ -101,7 +101,9 @@ class EconomyFixture : public ::testing::Test {
     return *UIManager::Instance();
   }
   int SavedCoins() { return Store().GetInt(K::Prefs::Coins, K::Prefs::Coins.fallback); }
-  std::string SavedOwned() { return Store().GetString(K::Prefs::PurchsedSpinners, K::Prefs::PurchsedSpinners.fallback); }
+  std::string SavedOwned() {
+    return Store().GetString(K::Prefs::PurchsedSpinners, K::Prefs::PurchsedSpinners.fallback);
+  }
   int SavedSkin() { return Store().GetInt(K::Prefs::SpinnerGFX, K::Prefs::SpinnerGFX.fallback); }
 
   /// The simulated network's video-loading time passes (real time), and the polling sees it.
@@ -136,7 +138,8 @@ class EconomyFixture : public ::testing::Test {
     UiSnapshot s = Describe(*node);
     UiHit cover = UiRaycaster::Raycast(game.GetWorld(), s.screenCenter);
     ASSERT_TRUE(s.reachableAtCenter) << name << " cannot be tapped: "
-                                     << (cover.graphic ? cover.graphic->GetNode().Name() : "nothing") << " is on top";
+                                     << (cover.graphic ? cover.graphic->GetNode().Name() : "nothing")
+                                     << " is on top";
     game.Script().Press(s.screenCenter);
     game.Script().MoveTo(s.screenCenter);
     game.Script().Release();

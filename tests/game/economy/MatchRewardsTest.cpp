@@ -28,10 +28,10 @@ TEST_P(RewardTable, TheRewardIsWorkedOutInSinglePrecisionAndHalved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, RewardTable,
-                         ::testing::Values(RewardCase{0, 0, true, 3},      // 30 x 0.2 = 6
-                                           RewardCase{0, 0, false, 6},     // 60 x 0.2 = 12
-                                           RewardCase{9, 4, false, 300},   // 60 x 2 x 5 = 600
-                                           RewardCase{6, 2, true, 62}));   // 125.99999, not 126
+                         ::testing::Values(RewardCase{0, 0, true, 3},     // 30 x 0.2 = 6
+                                           RewardCase{0, 0, false, 6},    // 60 x 0.2 = 12
+                                           RewardCase{9, 4, false, 300},  // 60 x 2 x 5 = 600
+                                           RewardCase{6, 2, true, 62}));  // 125.99999, not 126
 
 struct StarCase {
   int kills;

@@ -60,7 +60,8 @@ TEST_F(Shopping, AFreshWalletBuysSkinTwoWithEveryCoinPlusOneVideo) {
 
   Tap("buySpinnerCoinO");
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(popups[0], "Watch <color=blue><sprite=0></color> 1 Ad + <sprite=1> 500\n= Keep the spinner|Watch Ad|Cancel");
+  EXPECT_EQ(popups[0],
+            "Watch <color=blue><sprite=0></color> 1 Ad + <sprite=1> 500\n= Keep the spinner|Watch Ad|Cancel");
   EXPECT_EQ(Count("buy_spinner_coins_ad_popup"), 1);
   confirmPopup();
   ASSERT_TRUE(simulated.IsShowing());
@@ -156,7 +157,8 @@ TEST_P(SkinReach, TheMarginCountsOnlyWhenAVideoIsReady) {
   EXPECT_EQ(VideoBadgeShown(), GetParam().badge);
 }
 
-INSTANTIATE_TEST_SUITE_P(Videos, SkinReach, ::testing::Values(ReachCase{true, true}, ReachCase{false, false}));
+INSTANTIATE_TEST_SUITE_P(Videos, SkinReach,
+                         ::testing::Values(ReachCase{true, true}, ReachCase{false, false}));
 
 struct FlipCase {
   int from;
@@ -181,8 +183,8 @@ TEST_P(SkinFlip, FlippingWrapsAroundThePriceList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwelveSkins, SkinFlip,
-                         ::testing::Values(FlipCase{11, true, 0}, FlipCase{0, false, 11}, FlipCase{5, true, 6},
-                                           FlipCase{5, false, 4}));
+                         ::testing::Values(FlipCase{11, true, 0}, FlipCase{0, false, 11},
+                                           FlipCase{5, true, 6}, FlipCase{5, false, 4}));
 
 TEST_F(Shopping, AFlippedOrTriedSkinIsNotKeptForTheNextMatch) {
   BootWith();

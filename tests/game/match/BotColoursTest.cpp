@@ -27,10 +27,12 @@ std::vector<Color> WornColours(const SpinnerParts& parts) {
 }
 
 TEST(SpinnerPalettesUnlike, ADrawNeverGivesTheLeftOutPaletteAndEndsWhenOnlyItIsLeft) {
-  SpinnerPalettes pool = SpinnerPalettes::Parse(R"([[["AA0000","00BB00"],["112233","445566"],["ff00ff","00ffff"]]])");
+  SpinnerPalettes pool =
+      SpinnerPalettes::Parse(R"([[["AA0000","00BB00"],["112233","445566"],["ff00ff","00ffff"]]])");
   const Palette player{"FF00FF", "00FFFF"};  // the same colours, written in capitals
   Random random(7);
-  for (int i = 0; i < 50; ++i) EXPECT_FALSE(SpinnerPalettes::SameColors(*pool.Pick(0, random, &player), player));
+  for (int i = 0; i < 50; ++i)
+    EXPECT_FALSE(SpinnerPalettes::SameColors(*pool.Pick(0, random, &player), player));
   for (int i = 0; i < 2; ++i) {
     std::optional<Palette> taken = pool.Take(0, random, &player);
     ASSERT_TRUE(taken);
@@ -81,7 +83,8 @@ TEST_P(BotColoursShared, BotsThatMustShareSetsStillNeverShareThePlayers) {
   Boot();
   // Every skin lists the same two sets, and the bots' own sets are all gone.
   std::string skins = "[";
-  for (int skin = 0; skin < 12; ++skin) skins += std::string(skin ? "," : "") + R"([["FF3B47","FFD23F","FFFFFF"],["1FD6E8","FF6B3D","FFFFFF"]])";
+  for (int skin = 0; skin < 12; ++skin)
+    skins += std::string(skin ? "," : "") + R"([["FF3B47","FFD23F","FFFFFF"],["1FD6E8","FF6B3D","FFFFFF"]])";
   skins += "]";
   Spawner().spinnerColorsPlayer = SpinnerPalettes::Parse(skins);
   Spawner().spinnerColors = SpinnerPalettes::Parse("[]");
@@ -91,14 +94,17 @@ TEST_P(BotColoursShared, BotsThatMustShareSetsStillNeverShareThePlayers) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<uint64_t, int>>& info) {
-  return "seed" + std::to_string(std::get<0>(info.param)) + "_mission" + std::to_string(std::get<1>(info.param));
+  return "seed" + std::to_string(std::get<0>(info.param)) + "_mission" +
+         std::to_string(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedsAndMissions, BotColours,
-                         ::testing::Combine(::testing::Values<uint64_t>(1, 2, 3, 5, 8, 13), ::testing::Values(2, 6, 14)),
+                         ::testing::Combine(::testing::Values<uint64_t>(1, 2, 3, 5, 8, 13),
+                                            ::testing::Values(2, 6, 14)),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Seeds, BotColoursShared,
-                         ::testing::Combine(::testing::Values<uint64_t>(1, 4), ::testing::Values(6)), CaseName);
+                         ::testing::Combine(::testing::Values<uint64_t>(1, 4), ::testing::Values(6)),
+                         CaseName);
 
 }  // namespace
 }  // namespace sf

@@ -37,7 +37,8 @@ class CrowdedMatch : public ArenaFixture, public ::testing::WithParamInterface<C
   }
   int Fallen() {
     auto bots = Bots();
-    return static_cast<int>(std::count_if(bots.begin(), bots.end(), [](EnemyScript* b) { return b->Dead(); }));
+    return static_cast<int>(
+        std::count_if(bots.begin(), bots.end(), [](EnemyScript* b) { return b->Dead(); }));
   }
   /// The ready sequence, held there (play not started) until every bot is in and has landed.
   void BringEveryBotIn() {
@@ -118,8 +119,8 @@ TEST_P(CrowdedMatch, InPlayEachFallCountsOnceAsItHappensAndTheLastOneWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MoreBotsThanSpawnPoints, CrowdedMatch,
-                         ::testing::Values(CrowdCase{12, 0}, CrowdCase{15, 0}, CrowdCase{12, 1}, CrowdCase{15, 1},
-                                           CrowdCase{15, 5}, CrowdCase{15, 12}),
+                         ::testing::Values(CrowdCase{12, 0}, CrowdCase{15, 0}, CrowdCase{12, 1},
+                                           CrowdCase{15, 1}, CrowdCase{15, 5}, CrowdCase{15, 12}),
                          CaseName);
 
 }  // namespace

@@ -18,9 +18,9 @@ using test::ArenaFixture;
 constexpr int kIN = 18, kUS = 0;  // indices in PlayersSpawner::flags
 
 struct WeightCase {
-  const char* weight;  // the JSON of the weight of "IN"
-  int draws;           // how often "IN" is in the bag
-  const char* warning; // part of the warning line; "" when there is none
+  const char* weight;   // the JSON of the weight of "IN"
+  int draws;            // how often "IN" is in the bag
+  const char* warning;  // part of the warning line; "" when there is none
 };
 
 class FlagWeights : public ArenaFixture, public ::testing::WithParamInterface<WeightCase> {
@@ -50,8 +50,8 @@ TEST_P(FlagWeights, FillTheBagWithHeavyWeightsCappedAndBadOnesLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     RemoteFlags, FlagWeights,
-    ::testing::Values(WeightCase{R"("0")", 0, ""}, WeightCase{R"("7")", 7, ""}, WeightCase{R"("999")", 999, ""},
-                      WeightCase{R"("1000")", 1000, ""},
+    ::testing::Values(WeightCase{R"("0")", 0, ""}, WeightCase{R"("7")", 7, ""},
+                      WeightCase{R"("999")", 999, ""}, WeightCase{R"("1000")", 1000, ""},
                       WeightCase{R"("1001")", 1000, "the weight 1001 of 'IN' is above 1000; using 1000"},
                       WeightCase{R"("250000")", 1000, "the weight 250000 of 'IN' is above 1000; using 1000"},
                       WeightCase{R"("99999999999")", 1000, "the weight 99999999999 of 'IN' is above 1000"},

@@ -87,7 +87,8 @@ TEST_F(Steering, TheMoverIsTheFingersTravelInScreenFractionsAndCentresOnLift) {
   Steer();
   Script().Press(kCentre).MoveTo(kCentre + Vec2{100, 50}).MoveTo(kCentre + Vec2{135, 96});
   game.Step(3);
-  EXPECT_TRUE(Near(MoverAt(), Vec3{0.25f, 0, 0.1f})) << "a quarter of the width right, a tenth of the height up";
+  EXPECT_TRUE(Near(MoverAt(), Vec3{0.25f, 0, 0.1f}))
+      << "a quarter of the width right, a tenth of the height up";
   ASSERT_EQ(drags.size(), 3u);
   EXPECT_TRUE(Near(drags.back(), Vec3{0.25f, 0, 0.1f}));
   EXPECT_NEAR(joystick->lastMousePos.x, (270.0f + 135) / 540, 1e-6f);

@@ -35,7 +35,8 @@ TEST_P(SpawnByMission, BotCountHazardCountAndLeadingTemplateFollowTheMission) {
   int points = static_cast<int>(Spawner().hurdlePoints ? Spawner().hurdlePoints->ChildCount() : 0);
   EXPECT_EQ(static_cast<int>(hazards.size()), std::min(c.hazards, points));
   if (c.leadingHazard >= 0 && !hazards.empty()) {
-    EXPECT_EQ(hazards.front()->GetNode().Name(), Spawner().hurdlePrefabs[static_cast<size_t>(c.leadingHazard)].name);
+    EXPECT_EQ(hazards.front()->GetNode().Name(),
+              Spawner().hurdlePrefabs[static_cast<size_t>(c.leadingHazard)].name);
   }
 }
 
@@ -172,7 +173,8 @@ TEST_F(Spawning, BotsFallingBeforePlayOrAfterThePlayerLeaveTheRosterAndCount) {
   ASSERT_EQ(bots.size(), 5u);
   Drop(*bots[0]);
   game.Step(EnemyScript::kFallFrames);
-  EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 1) << "a bot lost during the ready sequence is out of the match";
+  EXPECT_EQ(PlayersSpawner::GetDeadPlayers(), 1)
+      << "a bot lost during the ready sequence is out of the match";
   EXPECT_EQ(Spawner().players.size(), 5u);
   game.RunFor(1.0);  // Start
   GameManager::GameOver();

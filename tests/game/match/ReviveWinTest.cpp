@@ -31,7 +31,8 @@ class RevivalAfterBotsFell : public ArenaFixture, public ::testing::WithParamInt
   PlayerScript& Player() { return *Spawner().playerSpawned->GetBehaviour<PlayerScript>(); }
   bool Listed(Node& spinner) {
     auto& roster = Spawner().players;
-    return std::any_of(roster.begin(), roster.end(), [&](const Handle<Node>& h) { return h.Get() == &spinner; });
+    return std::any_of(roster.begin(), roster.end(),
+                       [&](const Handle<Node>& h) { return h.Get() == &spinner; });
   }
 };
 
@@ -43,7 +44,7 @@ TEST_P(RevivalAfterBotsFell, TheSpawnerDeclaresTheWinOnRevivalOnlyWhenEveryBotIs
   ads = &game.GetWorld().CreateNode("Ads").AddBehaviour<test::FakeAds>();
   std::vector<EnemyScript*> bots = Bots();
   for (EnemyScript* bot : bots) bot->alive = false;  // nobody pushes anybody
-  game.RunFor(PlayerScript::kSettleTime);             // the player's spinner rests on the platform
+  game.RunFor(PlayerScript::kSettleTime);            // the player's spinner rests on the platform
   Node& spinner = Player().GetNode();
 
   Player().canMove = true;
@@ -64,7 +65,8 @@ TEST_P(RevivalAfterBotsFell, TheSpawnerDeclaresTheWinOnRevivalOnlyWhenEveryBotIs
   ASSERT_EQ(Spawner().numEnemies, static_cast<int>(bots.size()));
   EXPECT_EQ(GameManager::GetGameState(), GameState::Over) << "no win while the player is out";
 
-  GameManager::AddOnGameStateListener(ListenerKey::Tagged(this, 1), [this](GameState s) { heard.push_back(s); });
+  GameManager::AddOnGameStateListener(ListenerKey::Tagged(this, 1),
+                                      [this](GameState s) { heard.push_back(s); });
   GameManager::Instance()->Revive();
   ads->Finish(true);
   EXPECT_TRUE(Listed(spinner)) << "back in the roster";
@@ -73,7 +75,8 @@ TEST_P(RevivalAfterBotsFell, TheSpawnerDeclaresTheWinOnRevivalOnlyWhenEveryBotIs
     EXPECT_EQ(game.Store().GetInt(K::Prefs::MissionId, 0), 2) << "the mission advances";
     ASSERT_NE(GameManager::GetWins(), nullptr);
     EXPECT_EQ(GameManager::GetWins()->back(), "1");
-    EXPECT_EQ(game.Store().GetInt(K::Prefs::WinStreak, 0), 5) << "the streak kept by the revive, and this win";
+    EXPECT_EQ(game.Store().GetInt(K::Prefs::WinStreak, 0), 5)
+        << "the streak kept by the revive, and this win";
     EXPECT_EQ(game.Store().GetInt(K::Prefs::HighestWinStreak, 0), 5);
   } else {
     EXPECT_EQ(GameManager::GetGameState(), GameState::Pause) << "the countdown runs";

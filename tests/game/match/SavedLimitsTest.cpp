@@ -17,8 +17,9 @@
 namespace sf::test {
 namespace {
 
-const SavedInt kCounters[] = {K::Prefs::SessionCount, K::Prefs::WinStreak, K::Prefs::HighestWinStreak, K::Prefs::LoseStreak,
-                                K::Prefs::Kills,        K::Prefs::Stars,     K::Prefs::MissionId,        K::Prefs::Coins};
+const SavedInt kCounters[] = {K::Prefs::SessionCount, K::Prefs::WinStreak, K::Prefs::HighestWinStreak,
+                              K::Prefs::LoseStreak,   K::Prefs::Kills,     K::Prefs::Stars,
+                              K::Prefs::MissionId,    K::Prefs::Coins};
 const std::string kPackSeen = K::Prefs::CoinsAdSeenFor(5000);
 const std::string kPackTime = K::Prefs::CoinsAdSeenTimeFor(5000);
 
@@ -52,7 +53,7 @@ TEST_P(SavedLimits, ALaunchAndTwoMatchesCountOnInsideTheRanges) {
   Boot();
   EXPECT_GE(PlayersSpawner::GetMissionId(), 1) << "missions start at 1";
   EXPECT_EQ(Store().GetInt(K::Prefs::SessionCount, 0), GetParam().number == INT_MAX ? INT_MAX
-                                                        : GetParam().number < 1     ? 2
+                                                       : GetParam().number < 1      ? 2
                                                                                     : GetParam().number + 1);
   Gm().Play();
   game.RunFor(2.4);
@@ -74,8 +75,7 @@ TEST_P(SavedLimits, ALaunchAndTwoMatchesCountOnInsideTheRanges) {
 INSTANTIATE_TEST_SUITE_P(Limits, SavedLimits,
                          ::testing::Values(LimitCase{"IntMax", INT_MAX, "9223372036854775807"},
                                            LimitCase{"IntMin", INT_MIN, "-9223372036854775808"},
-                                           LimitCase{"MinusOne", -1, "-1"},
-                                           LimitCase{"Zero", 0, "0"},
+                                           LimitCase{"MinusOne", -1, "-1"}, LimitCase{"Zero", 0, "0"},
                                            LimitCase{"BeyondInt64", INT_MAX - 1, "99999999999999999999999"}),
                          [](const auto& test) { return std::string(test.param.name); });
 

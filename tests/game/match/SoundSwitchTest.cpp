@@ -24,7 +24,8 @@ struct SoundEvent {
   bool once;               // exactly one clip (rather than at least one)
 };
 
-class SoundSwitch : public test::ArenaFixture, public ::testing::WithParamInterface<std::tuple<SoundEvent, bool>> {
+class SoundSwitch : public test::ArenaFixture,
+                    public ::testing::WithParamInterface<std::tuple<SoundEvent, bool>> {
  public:
   /// The player drives off the edge of the platform and falls into the water.
   static void Fall(SoundSwitch& t) {
@@ -64,7 +65,9 @@ class SoundSwitch : public test::ArenaFixture, public ::testing::WithParamInterf
   void TearDown() override { Sound::soundOn = true; }
 
   PlayerScript& Player() { return *Spawner().playerSpawned->GetBehaviour<PlayerScript>(); }
-  const std::vector<std::string>& Played() { return static_cast<NullAudioDevice&>(game.GetApp().Audio()).Played(); }
+  const std::vector<std::string>& Played() {
+    return static_cast<NullAudioDevice&>(game.GetApp().Audio()).Played();
+  }
 };
 
 class SoundSwitchDuringAFall : public test::ArenaFixture {
@@ -108,15 +111,15 @@ TEST_F(SoundSwitchDuringAFall, TurningTheSoundOffBeforeTheDropKeepsItSilent) {
   EXPECT_TRUE(static_cast<NullAudioDevice&>(game.GetApp().Audio()).Played().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Match, SoundSwitch,
-                         ::testing::Combine(::testing::Values(SoundEvent{"Fall", SoundSwitch::Fall, "waterDrop", true},
-                                                              SoundEvent{"Win", SoundSwitch::Win, "levelWin", true},
-                                                              SoundEvent{"Impact", SoundSwitch::Impact, "impact", false}),
-                                            ::testing::Bool()),
-                         [](const auto& param) {
-                           return std::string(std::get<0>(param.param).name) +
-                                  (std::get<1>(param.param) ? "SoundOn" : "SoundOff");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Match, SoundSwitch,
+    ::testing::Combine(::testing::Values(SoundEvent{"Fall", SoundSwitch::Fall, "waterDrop", true},
+                                         SoundEvent{"Win", SoundSwitch::Win, "levelWin", true},
+                                         SoundEvent{"Impact", SoundSwitch::Impact, "impact", false}),
+                       ::testing::Bool()),
+    [](const auto& param) {
+      return std::string(std::get<0>(param.param).name) + (std::get<1>(param.param) ? "SoundOn" : "SoundOff");
+    });
 
 }  // namespace
 }  // namespace sf

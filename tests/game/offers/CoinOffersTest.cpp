@@ -102,7 +102,8 @@ TEST_F(CoinOfferScreen, TakingTheReadyVideoMakesEveryVideoControlUnusableAtOnceU
   WatchVideo();
   game.RunFor(0.5);
   EXPECT_TRUE(Shown("buyCoins"));
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(RowUsable(i)) << "row " << i << ": the next video is not ready yet";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_FALSE(RowUsable(i)) << "row " << i << ": the next video is not ready yet";
   EXPECT_FALSE(Usable("addCoinByAdButton"));
   network.loaded = true;
   game.RunFor(1.1);
@@ -218,7 +219,8 @@ TEST_F(CoinOfferTable, UnusableValuesFallBackSoundly) {
   LogCapture log;
   Boot();
   EXPECT_EQ(CoinOffers::coinPacks, (std::vector<int>{5000, 7500, 10000, 12500}));
-  EXPECT_EQ(CoinOffers::coinPrice, (std::vector<int>{2, 3, 4, 5})) << "prices below one video: the default list";
+  EXPECT_EQ(CoinOffers::coinPrice, (std::vector<int>{2, 3, 4, 5}))
+      << "prices below one video: the default list";
   EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 0);
   EXPECT_EQ(CoinOffers::CoinAdSeen(12500), 0);
   EXPECT_TRUE(log.Contains("not a time"));

@@ -239,7 +239,10 @@ TEST_F(PrizeWheel, SavedUnlockTimesThatAreNotTimesLeaveTheWheelOpen) {
   for (const char* saved : {"", "soon", "12abc"}) {
     SCOPED_TRACE(saved);
     Store().SetString(K::Prefs::SpinForWinTime, saved);
-    if (!SpinForWinManager::Instance()) Boot(); else Reload();
+    if (!SpinForWinManager::Instance())
+      Boot();
+    else
+      Reload();
     EXPECT_EQ(Manager().timeRemaining, 0);
     EXPECT_TRUE(Usable("spinForWinButton"));
   }

@@ -155,8 +155,9 @@ TEST_F(DeveloperTransition, AFileThatCannotBeReadOnlyWarns) {
 }
 
 TEST_F(DeveloperTransition, AFifoIsRefusedAtOnce) {
-  file_ = (std::filesystem::temp_directory_path() / ("spinfall-transition-" + std::to_string(getpid()) + ".fifo"))
-              .string();
+  file_ =
+      (std::filesystem::temp_directory_path() / ("spinfall-transition-" + std::to_string(getpid()) + ".fifo"))
+          .string();
   ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
   UseDeveloperTransition(file_);
   LogCapture log;

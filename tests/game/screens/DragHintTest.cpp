@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "content/Scenes.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/screens/DragHint.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -139,8 +139,10 @@ class DragHintBadSaved : public DragHintShown, public ::testing::WithParamInterf
 
 TEST_P(DragHintBadSaved, IsTakenAsNotLearnt) {
   const BadSaved& bad = GetParam();
-  if (const int* n = std::get_if<int>(&bad.value)) Store().SetInt(K::Prefs::DragLearnt, *n);
-  else Store().SetString(K::Prefs::DragLearnt, std::get<std::string>(bad.value));
+  if (const int* n = std::get_if<int>(&bad.value))
+    Store().SetInt(K::Prefs::DragLearnt, *n);
+  else
+    Store().SetString(K::Prefs::DragLearnt, std::get<std::string>(bad.value));
   Boot(1);
   PlayToStart();
   game.RunFor(0.25);
@@ -150,7 +152,8 @@ TEST_P(DragHintBadSaved, IsTakenAsNotLearnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DragHint, DragHintBadSaved,
-                         ::testing::Values(BadSaved{"a number not 0 or 1", 7}, BadSaved{"a text", std::string("yes")}),
+                         ::testing::Values(BadSaved{"a number not 0 or 1", 7},
+                                           BadSaved{"a text", std::string("yes")}),
                          [](const auto& param) { return "case" + std::to_string(param.index); });
 
 }  // namespace

@@ -21,9 +21,12 @@ enum class Choice { Revive, Skip, RetryOnly };
 
 const char* NameOf(Choice s) {
   switch (s) {
-    case Choice::Revive: return "revive";
-    case Choice::Skip: return "skip";
-    case Choice::RetryOnly: return "retry only";
+    case Choice::Revive:
+      return "revive";
+    case Choice::Skip:
+      return "skip";
+    case Choice::RetryOnly:
+      return "retry only";
   }
   return "?";
 }
@@ -74,7 +77,8 @@ TEST_F(GameOverScreen, TheKillFeedClearsAsTheBandComesInAndStaysQuietBehindIt) {
 TEST_F(GameOverScreen, AKillerNameIsShownAsItIsWithoutChangingTheLine) {
   Boot();
   UIManager::KilledBy("<color=#FF0000>Ann</color>");
-  EXPECT_EQ(Look("killedByText").text, "KILLED BY: <color=#FF0000>Ann</color>") << "a name never becomes markup";
+  EXPECT_EQ(Look("killedByText").text, "KILLED BY: <color=#FF0000>Ann</color>")
+      << "a name never becomes markup";
 }
 
 TEST_F(GameOverScreen, TheRankIsThePlayersPlaceAmongThoseStillStanding) {

@@ -93,7 +93,8 @@ TEST_P(RetryAlone, RetryStandsInTheMiddleAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoX3, RetryAlone,
-                         ::testing::Values(AloneCase{"no video", false, 30}, AloneCase{"nothing earned", true, 0}));
+                         ::testing::Values(AloneCase{"no video", false, 30},
+                                           AloneCase{"nothing earned", true, 0}));
 
 TEST_F(GameWonScreen, TheEarnedStarsLightOneByOneHalfASecondApart) {
   Boot();

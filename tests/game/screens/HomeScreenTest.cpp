@@ -51,7 +51,8 @@ TEST_P(PriceLabels, ThePriceShowsWithTheCoinIconGroupedOrFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, PriceLabels,
-                         ::testing::Values(PriceCase{0, "<sprite=0> FREE"}, PriceCase{12500, "<sprite=0> 12,500"},
+                         ::testing::Values(PriceCase{0, "<sprite=0> FREE"},
+                                           PriceCase{12500, "<sprite=0> 12,500"},
                                            PriceCase{999, "<sprite=0> 999"},
                                            PriceCase{1000000, "<sprite=0> 1,000,000"}));
 
@@ -89,11 +90,12 @@ TEST_P(PurchaseOffers, TheButtonThatGetsTheSkinPulsesAndPlayWaits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offers, PurchaseOffers,
-    ::testing::Values(OfferCase{"out of reach, video ready", true, 1000, 100, false, true, true, false, false},
-                      OfferCase{"affordable, video ready", true, 1000, 1000, true, true, false, true, false},
-                      OfferCase{"a video tops the wallet up", true, 1000, 600, true, true, false, true, true},
-                      OfferCase{"out of reach, no video", false, 1000, 100, false, false, false, false, false},
-                      OfferCase{"affordable, no video", false, 1000, 1000, true, false, false, true, false}));
+    ::testing::Values(
+        OfferCase{"out of reach, video ready", true, 1000, 100, false, true, true, false, false},
+        OfferCase{"affordable, video ready", true, 1000, 1000, true, true, false, true, false},
+        OfferCase{"a video tops the wallet up", true, 1000, 600, true, true, false, true, true},
+        OfferCase{"out of reach, no video", false, 1000, 100, false, false, false, false, false},
+        OfferCase{"affordable, no video", false, 1000, 1000, true, false, false, true, false}));
 
 TEST_F(HomeScreen, TheArrowsAndBuyButtonsGoToTheSkinShop) {
   Boot(3);
@@ -195,8 +197,9 @@ TEST_F(HomeScreen, TheSettingsSwitchesFlipSaveReportAndShowTheirState) {
   Tap("vibrateButton");
   EXPECT_EQ(Store().GetInt(K::Prefs::Sound, -1), 1);
   EXPECT_EQ(Store().GetInt(K::Prefs::Vibrate, -1), 1);
-  EXPECT_EQ(Events(), (std::vector<std::string>{K::Analytics::Vibration_disabled, K::Analytics::sound_disabled,
-                                                K::Analytics::Sound_enabled, K::Analytics::Vibration_enabled}));
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{K::Analytics::Vibration_disabled, K::Analytics::sound_disabled,
+                                      K::Analytics::Sound_enabled, K::Analytics::Vibration_enabled}));
 
   Tap("closeSettingsButton");
   EXPECT_FALSE(Shown("settingsPanel"));

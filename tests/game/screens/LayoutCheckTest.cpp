@@ -40,8 +40,8 @@ struct Values {
 
 /// Portrait phones from 9:21 to 3:4, a square window and landscape windows up to 21:9.
 const std::vector<Shape>& Shapes() {
-  static const std::vector<Shape> shapes{{"phone 9:21", {540, 1260}}, {"phone 9:16", {540, 960}},
-                                         {"tablet 3:4", {720, 960}},  {"square", {800, 800}},
+  static const std::vector<Shape> shapes{{"phone 9:21", {540, 1260}},  {"phone 9:16", {540, 960}},
+                                         {"tablet 3:4", {720, 960}},   {"square", {800, 800}},
                                          {"desktop 16:9", {960, 540}}, {"desktop 21:9", {1260, 540}}};
   return shapes;
 }
@@ -103,7 +103,8 @@ class EveryScreenFits : public ScreensFixture, public ::testing::WithParamInterf
   void ExpectNoFaults() {
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
-    EXPECT_TRUE(faults.empty()) << GetParam().shape.name << ", " << GetParam().values.name << ":" << all.str();
+    EXPECT_TRUE(faults.empty()) << GetParam().shape.name << ", " << GetParam().values.name << ":"
+                                << all.str();
   }
 
   void Settle(double seconds = 1) { game.RunRealtime(seconds); }
@@ -176,7 +177,8 @@ class EveryScreenFits : public ScreensFixture, public ::testing::WithParamInterf
     SimulatedAdNetwork network(SimulatedAdMode::Ready);
     VideoOverlay::Open(game.GetWorld(), network);
     Stop("video overlay", {"videoCloseButton"});
-    for (VideoOverlay* overlay : game.GetWorld().FindBehaviours<VideoOverlay>()) game.GetWorld().Destroy(&overlay->GetNode());
+    for (VideoOverlay* overlay : game.GetWorld().FindBehaviours<VideoOverlay>())
+      game.GetWorld().Destroy(&overlay->GetNode());
     game.Step(2);
   }
 

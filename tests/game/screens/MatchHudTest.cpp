@@ -76,7 +76,8 @@ TEST_F(MatchHud, ASecondTapOnPlayAsItSlidesAwayStartsNothingMore) {
   int bots = PlayersSpawner::GetNumEnemies();
   game.RunFor(2.0);
   ASSERT_EQ(GameManager::GetGameState(), GameState::Start);
-  EXPECT_EQ(static_cast<int>(game.GetWorld().FindBehaviours<EnemyScript>().size()), bots) << "one set of bots";
+  EXPECT_EQ(static_cast<int>(game.GetWorld().FindBehaviours<EnemyScript>().size()), bots)
+      << "one set of bots";
   EXPECT_EQ(Events(), (std::vector<std::string>{K::Analytics::level_started}));
 }
 

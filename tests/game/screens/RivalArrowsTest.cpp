@@ -158,7 +158,8 @@ TEST_P(RivalArrowBearing, PointsFromTheScreenEdgeAtABotOutOfView) {
   }
 
   Color tint = Arrows().ArrowOf(bot)->color;
-  EXPECT_EQ((Color{tint.r, tint.g, tint.b, 1}), (Color{bot.primaryColor.r, bot.primaryColor.g, bot.primaryColor.b, 1}))
+  EXPECT_EQ((Color{tint.r, tint.g, tint.b, 1}),
+            (Color{bot.primaryColor.r, bot.primaryColor.g, bot.primaryColor.b, 1}))
       << "in the bot's own colour";
 }
 
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Bearing{"far right", 60, 0, kTall}, Bearing{"far left", -60, 0, kTall},
                       Bearing{"far ahead", 0, 60, kTall}, Bearing{"behind, past the camera", 0, -60, kTall},
                       Bearing{"behind and left", -30, -30, kTall}, Bearing{"far right, wide", 60, 0, kWide},
-                      Bearing{"far ahead, wide", 0, 60, kWide}, Bearing{"behind and right, wide", 30, -30, kWide}),
+                      Bearing{"far ahead, wide", 0, 60, kWide},
+                      Bearing{"behind and right, wide", 30, -30, kWide}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST_F(RivalArrowsInPlay, FadesOutInAFifthOfASecondAsTheBotComesIntoView) {

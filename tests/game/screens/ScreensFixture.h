@@ -141,8 +141,7 @@ class ScreensFixture : public ::testing::Test {
     ASSERT_TRUE(game.RunUntilUncovered()) << "a transition still covers the screens";
     UiSnapshot s = Look(name);
     ASSERT_TRUE(s.onScreen) << name << " is not on screen";
-    ASSERT_TRUE(s.reachableAtCenter) << name << " is covered at its centre by "
-                                     << CoverAt(s.screenCenter);
+    ASSERT_TRUE(s.reachableAtCenter) << name << " is covered at its centre by " << CoverAt(s.screenCenter);
     game.Script().Press(s.screenCenter);
     for (int i = 1; i < holdFrames; ++i) game.Script().MoveTo(s.screenCenter);
     game.Script().Release();
@@ -173,7 +172,8 @@ class ScreensFixture : public ::testing::Test {
   }
   /// Every bot drops into the water: the match is won.
   void DropEveryBot() {
-    for (EnemyScript* bot : game.GetWorld().FindBehaviours<EnemyScript>()) bot->GetNode().SetPosition({0, -20, 0});
+    for (EnemyScript* bot : game.GetWorld().FindBehaviours<EnemyScript>())
+      bot->GetNode().SetPosition({0, -20, 0});
     for (int frame = 0; frame < 10 && GameManager::GetGameState() != GameState::Won; ++frame) game.Step();
     ASSERT_EQ(GameManager::GetGameState(), GameState::Won);
   }

@@ -110,18 +110,20 @@ std::string Enormous() { return "[" + std::string(70000, ' ') + "\"1\"]"; }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryJsonKey, ConsoleBadRemoteValue,
-    ::testing::Values(BadValue{R::platformSize, "not json"}, BadValue{R::platformSize, "[30,35]"},
-                      BadValue{R::platformSize, "[]"}, BadValue{R::platformSize, R"({"a":"1"})"},
-                      BadValue{R::platformSize, R"(["30","x"])"}, BadValue{R::platformSize, R"(["99999999999"])"},
-                      BadValue{R::winDiffMaxSpeed, R"([{"perc":30,"val":"1"}])"},
-                      BadValue{R::winDiffMaxSpeed, R"([{"perc":"30"}])"}, BadValue{R::winDiffMaxSpeed, "[]"},
-                      BadValue{R::winDiffMaxSpeed, R"(["30"])"}, BadValue{R::winDiffStrong, R"([{"perc":"a","val":"1"}])"},
-                      BadValue{R::winDiffStrong, "{"}, BadValue{R::winDiffStrong, R"([{"perc":"30","val":"1,5"}])"},
-                      BadValue{R::spinnerData, R"({"power":6000})"},
-                      BadValue{R::spinnerData, R"({"power":"6000","maxSpeed":"5","strong":"500","impactDur":"0.2"})"},
-                      BadValue{R::spinnerData, R"(["6000"])"},
-                      BadValue{R::spinnerData, R"({"power":"inf","maxSpeed":"5","strong":"500","impactDur":"0.2","rotationSpeed":"1"})"},
-                      BadValue{R::spinnerData, ""}));
+    ::testing::Values(
+        BadValue{R::platformSize, "not json"}, BadValue{R::platformSize, "[30,35]"},
+        BadValue{R::platformSize, "[]"}, BadValue{R::platformSize, R"({"a":"1"})"},
+        BadValue{R::platformSize, R"(["30","x"])"}, BadValue{R::platformSize, R"(["99999999999"])"},
+        BadValue{R::winDiffMaxSpeed, R"([{"perc":30,"val":"1"}])"},
+        BadValue{R::winDiffMaxSpeed, R"([{"perc":"30"}])"}, BadValue{R::winDiffMaxSpeed, "[]"},
+        BadValue{R::winDiffMaxSpeed, R"(["30"])"}, BadValue{R::winDiffStrong, R"([{"perc":"a","val":"1"}])"},
+        BadValue{R::winDiffStrong, "{"}, BadValue{R::winDiffStrong, R"([{"perc":"30","val":"1,5"}])"},
+        BadValue{R::spinnerData, R"({"power":6000})"},
+        BadValue{R::spinnerData, R"({"power":"6000","maxSpeed":"5","strong":"500","impactDur":"0.2"})"},
+        BadValue{R::spinnerData, R"(["6000"])"},
+        BadValue{R::spinnerData,
+                 R"({"power":"inf","maxSpeed":"5","strong":"500","impactDur":"0.2","rotationSpeed":"1"})"},
+        BadValue{R::spinnerData, ""}));
 
 TEST(ConsoleBadRemoteValueSize, AnEnormousTextIsRefused) {
   EXPECT_FALSE(ParseWinDiff(Enormous(), K::RemoteConfig::winDiffStrong).has_value());

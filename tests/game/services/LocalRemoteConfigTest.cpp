@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 class TempDir {
  public:
   TempDir() {
-    path_ = fs::temp_directory_path() / ("spinfall-rc-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    path_ = fs::temp_directory_path() /
+            ("spinfall-rc-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     fs::create_directories(path_);
   }
   ~TempDir() { fs::remove_all(path_); }
@@ -45,7 +46,8 @@ std::optional<FetchOutcome> FetchAt(LocalRemoteConfig& rc, std::vector<double> p
 
 TEST(LocalRemoteConfig, CompletesAfterTheLatencyWithTheFileValues) {
   TempDir dir;
-  auto file = dir.File("rc.json", R"({"camFov": 80, "ratio": 0.5, "on": true, "sizes": ["1","2"], "name": "x"})");
+  auto file =
+      dir.File("rc.json", R"({"camFov": 80, "ratio": 0.5, "on": true, "sizes": ["1","2"], "name": "x"})");
   auto analytics = AnalyticsLog::InMemory();
   LocalRemoteConfig rc(file, *analytics, 0.3);
   rc.SetDefaults({{"camFov", 70}, {"other", "d"}});
@@ -116,7 +118,8 @@ TEST(AnalyticsLog, AppendsOneFlushedJsonLinePerEventWithParametersInOrder) {
   std::string first, second;
   std::getline(in, first);
   std::getline(in, second);
-  EXPECT_EQ(first, R"({"time":"2023-11-14T22:13:20Z","name":"level_started","params":{"level":"3","a":"x\"y"}})");
+  EXPECT_EQ(first,
+            R"({"time":"2023-11-14T22:13:20Z","name":"level_started","params":{"level":"3","a":"x\"y"}})");
   EXPECT_EQ(second, R"({"time":"2023-11-14T22:13:20Z","name":"Revive_RV","params":{}})");
   EXPECT_EQ(log->DeliveredCount(), 2u);
   K::SetTimeSource(nullptr);
@@ -147,14 +150,15 @@ TEST_P(AnalyticsLogPlace, ThatCannotBeUsedKeepsEventsInMemoryAndChangesNothing) 
 
 INSTANTIATE_TEST_SUITE_P(
     Places, AnalyticsLogPlace,
-    ::testing::Values(UnusableLog{"FolderIsAFile", [](const TempDir& d) { return d.File("file", "x") / "a.jsonl"; }},
-                      UnusableLog{"FolderMissing", [](const TempDir& d) { return d.Path() / "no" / "such" / "a.jsonl"; }},
-                      UnusableLog{"Fifo",
-                                  [](const TempDir& d) {
-                                    mkfifo((d.Path() / "a.jsonl").c_str(), 0600);
-                                    return d.Path() / "a.jsonl";
-                                  }},
-                      UnusableLog{"Device", [](const TempDir&) { return fs::path("/dev/zero"); }}),
+    ::testing::Values(
+        UnusableLog{"FolderIsAFile", [](const TempDir& d) { return d.File("file", "x") / "a.jsonl"; }},
+        UnusableLog{"FolderMissing", [](const TempDir& d) { return d.Path() / "no" / "such" / "a.jsonl"; }},
+        UnusableLog{"Fifo",
+                    [](const TempDir& d) {
+                      mkfifo((d.Path() / "a.jsonl").c_str(), 0600);
+                      return d.Path() / "a.jsonl";
+                    }},
+        UnusableLog{"Device", [](const TempDir&) { return fs::path("/dev/zero"); }}),
     [](const ::testing::TestParamInfo<UnusableLog>& param) { return param.param.name; });
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(RemoteConfigTest, BeforeItsFetchALaunchAnswersFromTheCacheOfTheLastOne) {
   LogCapture log;
   EXPECT_EQ(FBAnalytics::GetNumber(K::RemoteConfig::camFov), 65);
   EXPECT_TRUE(log.Has("[RemoteConfig] camFov fetched value: 65"));
-  EXPECT_EQ(h.Store().GetInt(K::RemoteConfig::camFov, 0), 65) << "fetched values are cached for the next launch";
+  EXPECT_EQ(h.Store().GetInt(K::RemoteConfig::camFov, 0), 65)
+      << "fetched values are cached for the next launch";
 }
 
 TEST_F(RemoteConfigTest, NumbersBeyond32BitsAreNotWrappedAndBooleansReadOnlyOneAsTrue) {
@@ -185,19 +186,38 @@ TEST_P(FetchCompleteLines, LogsTheOutcomeThenTheLastFetchInformation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FetchCompleteLines,
-    ::testing::Values(
-        FetchCase{"cancelled", FetchOutcome::Cancelled, LastFetchStatus::Pending, FetchFailureReason::Invalid,
-                  {"Fetch canceled.", "Latest Fetch call still pending."}, false},
-        FetchCase{"faulted", FetchOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error,
-                  {"Fetch encountered an error.", "Fetch failed for unknown reason"}, false},
-        FetchCase{"throttled", FetchOutcome::Completed, LastFetchStatus::Failure, FetchFailureReason::Throttled,
-                  {"Fetch completed successfully!", "Fetch throttled until 2023-11-14 22:13:20"}, true},
-        FetchCase{"invalid", FetchOutcome::Completed, LastFetchStatus::Failure, FetchFailureReason::Invalid,
-                  {"Fetch completed successfully!"}, true},
-        FetchCase{"success", FetchOutcome::Completed, LastFetchStatus::Success, FetchFailureReason::Invalid,
-                  {"Fetch completed successfully!", "data fetch callback null: False",
-                   "Remote data loaded and ready (last fetch time 2020-09-13 12:26:40)."},
-                  true}),
+    ::testing::Values(FetchCase{"cancelled",
+                                FetchOutcome::Cancelled,
+                                LastFetchStatus::Pending,
+                                FetchFailureReason::Invalid,
+                                {"Fetch canceled.", "Latest Fetch call still pending."},
+                                false},
+                      FetchCase{"faulted",
+                                FetchOutcome::Faulted,
+                                LastFetchStatus::Failure,
+                                FetchFailureReason::Error,
+                                {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+                                false},
+                      FetchCase{
+                          "throttled",
+                          FetchOutcome::Completed,
+                          LastFetchStatus::Failure,
+                          FetchFailureReason::Throttled,
+                          {"Fetch completed successfully!", "Fetch throttled until 2023-11-14 22:13:20"},
+                          true},
+                      FetchCase{"invalid",
+                                FetchOutcome::Completed,
+                                LastFetchStatus::Failure,
+                                FetchFailureReason::Invalid,
+                                {"Fetch completed successfully!"},
+                                true},
+                      FetchCase{"success",
+                                FetchOutcome::Completed,
+                                LastFetchStatus::Success,
+                                FetchFailureReason::Invalid,
+                                {"Fetch completed successfully!", "data fetch callback null: False",
+                                 "Remote data loaded and ready (last fetch time 2020-09-13 12:26:40)."},
+                                true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(RemoteConfigStartUp, UnavailableDependenciesLogTheStatusAndNeverFetch) {

@@ -91,15 +91,15 @@ TEST_P(RemoteText, AValueOutsideItsRangeGivesTheDefaultRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoteText,
-    ::testing::Values(TextCase{"NoBots", R::numPlayers, R"(["0"])"},
-                      TextCase{"ThousandBots", R::numPlayers, R"(["1000"])"},
-                      TextCase{"IntMinBots", R::numPlayers, R"(["-2147483648"])"},
-                      TextCase{"HugePlatform", R::platformSize, R"(["100000"])"},
-                      TextCase{"NegativePlatform", R::platformSize, R"(["-40"])"},
-                      TextCase{"StillSpinners", R::spinnerData,
-                               R"({"power":"0","maxSpeed":"0","strong":"0","impactDur":"0","rotationSpeed":"0"})"},
-                      TextCase{"HugeStrength", R::winDiffStrong, R"([{"perc":"30","val":"3.4e38"}])"},
-                      TextCase{"DeepList", R::platformSize, "[[[[[[[[[[[[[[[[[[[[\"30\"]]]]]]]]]]]]]]]]]]]]"}),
+    ::testing::Values(
+        TextCase{"NoBots", R::numPlayers, R"(["0"])"}, TextCase{"ThousandBots", R::numPlayers, R"(["1000"])"},
+        TextCase{"IntMinBots", R::numPlayers, R"(["-2147483648"])"},
+        TextCase{"HugePlatform", R::platformSize, R"(["100000"])"},
+        TextCase{"NegativePlatform", R::platformSize, R"(["-40"])"},
+        TextCase{"StillSpinners", R::spinnerData,
+                 R"({"power":"0","maxSpeed":"0","strong":"0","impactDur":"0","rotationSpeed":"0"})"},
+        TextCase{"HugeStrength", R::winDiffStrong, R"([{"perc":"30","val":"3.4e38"}])"},
+        TextCase{"DeepList", R::platformSize, "[[[[[[[[[[[[[[[[[[[[\"30\"]]]]]]]]]]]]]]]]]]]]"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RemoteFile, ANestedValueIsTurnedAwayBeforeAnyConversion) {
@@ -110,7 +110,8 @@ TEST(RemoteFile, ANestedValueIsTurnedAwayBeforeAnyConversion) {
 
   result = LocalRemoteConfig::ParseValuesText(R"({"camFov": 18446744073709551615})", "remote.json");
   ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.values.at("camFov").GetKind(), RemoteValue::Kind::Text) << "too large to wrap into a number";
+  EXPECT_EQ(result.values.at("camFov").GetKind(), RemoteValue::Kind::Text)
+      << "too large to wrap into a number";
 }
 
 }  // namespace
