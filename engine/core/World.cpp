@@ -135,9 +135,17 @@ void World::MergeAdded() {
   std::stable_sort(ordered_.begin(), ordered_.end(), InUpdateOrder);
 }
 
+namespace {
+// Starts that create behaviours whose Starts create more run in rounds of one frame's Start pass;
+// a chain longer than this is a design fault, and its rest starts in the next frame.
+constexpr int kStartRounds = 8;
+// Destroys whose OnDestroy destroys more are processed in rounds as well; the rest wait a frame.
+constexpr int kDestroyRounds = 16;
+}  // namespace
+
 void World::RunStarts() {
   // Starts may create behaviours whose Start should also run before the first Update.
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < kStartRounds; ++round) {
     MergeAdded();
     std::vector<ObjectId> pending;
     for (Behaviour* b : ordered_)
@@ -150,6 +158,9 @@ void World::RunStarts() {
       b->Start();
     }
   }
+  if (!added_.empty())
+    Log::Warnf("World: Starts created behaviours {} rounds in a row; the newest start next frame",
+               kStartRounds);
 }
 
 template <class F>
@@ -199,7 +210,7 @@ void World::NotifyQuit() {
 // --- destruction -------------------------------------------------------------
 
 void World::ProcessDestroys() {
-  for (int round = 0; round < 16 && !destroys_.empty(); ++round) {
+  for (int round = 0; round < kDestroyRounds && !destroys_.empty(); ++round) {
     std::vector<ObjectId> due;
     double now = clock_.Time() + 1e-6;
     std::erase_if(destroys_, [&](const PendingDestroy& d) {
@@ -211,6 +222,11 @@ void World::ProcessDestroys() {
     for (ObjectId id : due)
       if (Object* o = Object::Find(id)) DestroyNow(*o);
   }
+  const double now = clock_.Time() + 1e-6;
+  if (std::any_of(destroys_.begin(), destroys_.end(),
+                  [now](const PendingDestroy& d) { return d.due <= now; }))
+    Log::Warnf("World: OnDestroy asked for more destroys {} rounds in a row; the rest go next frame",
+               kDestroyRounds);
 }
 
 void World::CallOnDestroy(Behaviour& b) {

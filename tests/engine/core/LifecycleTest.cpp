@@ -3,10 +3,12 @@
 // changes, prefabs, scene builders and objects created mid-frame do to them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/WorldFixture.h"
 
@@ -236,6 +238,28 @@ TEST_F(Lifecycle, BehavioursCreatedDuringStartStartInTheSamePassBeforeAnyUpdate)
   Frames(1);
   EXPECT_EQ(Take(), (Journal{"Spawner.Start", "Early.Awake", "Early.OnEnable", "Early.Start",  //
                              "Early.Update", "Spawner.Update", "Early.LateUpdate", "Spawner.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AChainOfStartsLongerThanEightRoundsFinishesNextFrameWithAWarning) {
+  // Each link's Start creates the next one: links 1-8 start in the first frame's pass, link 9 waits.
+  std::function<void(int)> link = [&](int n) {
+    MakeProbe("L" + std::to_string(n), 0, [&, n](Probe&, std::string_view event) {
+      if (event == "Start" && n < 9) link(n + 1);
+    });
+  };
+  link(1);
+  Take();
+  LogCapture log;
+  Frames(1);
+  Journal first = Take();
+  EXPECT_NE(std::find(first.begin(), first.end(), "L8.Start"), first.end());
+  EXPECT_EQ(std::find(first.begin(), first.end(), "L9.Start"), first.end()) << "the ninth round waits";
+  EXPECT_TRUE(
+      log.Contains("World: Starts created behaviours 8 rounds in a row; the newest start next frame"));
+  Frames(1);
+  Journal second = Take();
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.front(), "L9.Start");
 }
 
 TEST_F(Lifecycle, BehavioursCreatedDuringUpdateWakeAtOnceAndStartNextFrame) {
