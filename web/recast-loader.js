@@ -1,12 +1,25 @@
 // recast-loader.js: loads the page's Recast module (npm's @recast-navigation,
 // Recast/Detour in WebAssembly) before the game's main runs. Linked into the
-// game's script with --pre-js: it holds the start with a run dependency until
-// the module is ready and leaves it in Module.spinfallRecast for the
-// navigation backend (engine/nav/web/recast_bridge.js).
+// game's script with --pre-js (engine/nav/CMakeLists.txt adds it to whatever
+// links the navigation): it holds the start with a run dependency until the
+// module is ready and leaves it in Module.spinfallRecast for the navigation
+// backend (engine/nav/web/recast_bridge.js).
 //
-// In a browser the page maps the package names with an import map (see
-// web/README.md for the files to copy beside the page). Under node the
-// packages are read from the node_modules folder named by
+// In a browser the packages are ES modules that import each other by name,
+// so the page copies four files from web/node_modules beside it and maps the
+// names with an import map, placed before the game's script:
+//   node_modules/@recast-navigation/core/dist/index.mjs           -> recast/core.mjs
+//   node_modules/@recast-navigation/generators/dist/index.mjs     -> recast/generators.mjs
+//   node_modules/@recast-navigation/wasm/dist/recast-navigation.wasm.js   -> recast/
+//   node_modules/@recast-navigation/wasm/dist/recast-navigation.wasm.wasm -> recast/
+//   <script type="importmap">{"imports": {
+//     "@recast-navigation/core": "./recast/core.mjs",
+//     "@recast-navigation/generators": "./recast/generators.mjs",
+//     "@recast-navigation/wasm": "./recast/recast-navigation.wasm.js"}}</script>
+// (the wasm script fetches its .wasm from beside itself). In CMake,
+// spinfall_copy_recast_module (engine/nav/CMakeLists.txt) copies them.
+//
+// Under node the packages are read from the node_modules folder named by
 // Module.recastNodeModules, else $SPINFALL_NODE_MODULES, else the one beside
 // the script. If the module cannot be loaded the game still starts: the log
 // says why, and every navigation mesh build then fails with that reason.
