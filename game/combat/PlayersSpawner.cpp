@@ -49,7 +49,7 @@ PlayersSpawner::PlayersSpawner() { SetExecutionOrder(ExecutionOrder::Spawner); }
 // --- start-up ------------------------------------------------------------------
 
 void PlayersSpawner::Awake() {
-  instance = Handle<PlayersSpawner>(this);
+  GetWorld().Provide<PlayersSpawner>(*this, this);
   GetWorld().Provide<MatchSpawner>(*this, static_cast<MatchSpawner*>(this));
   GetWorld().Provide<SkinShop>(*this, static_cast<SkinShop*>(this));
   GetWorld().Provide<ArenaLayout>(*this, static_cast<ArenaLayout*>(this));
@@ -107,7 +107,7 @@ void PlayersSpawner::OnDestroy() {
   GetWorld().Withdraw<MatchSpawner>(*this);
   GetWorld().Withdraw<SkinShop>(*this);
   GetWorld().Withdraw<ArenaLayout>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<PlayersSpawner>(*this);
 }
 
 // --- the arena -------------------------------------------------------------------

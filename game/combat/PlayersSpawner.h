@@ -16,6 +16,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/BotIdentities.h"
@@ -131,7 +132,7 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   void OnDestroy() override;
 
  private:
-  static inline Handle<PlayersSpawner> instance;
+  static inline ProvidedInstance<PlayersSpawner> instance;
   void GameStateChanged(GameState state);
   void PlayerDied(Node* player);
   void PlayerRevived(Node* player);
