@@ -170,6 +170,8 @@ std::array<std::unique_ptr<PlatformShape>, kShapeCount>& Built() {
 
 size_t PlatformShapeCount() { return kShapeCount; }
 
+std::string PlatformShapeKey(size_t index) { return kDesigns[index]().key; }
+
 const PlatformShape& PlatformShapeAt(size_t index) {
   auto& slot = Built()[index];
   if (!slot) slot = std::make_unique<PlatformShape>(BuildPlatformShape(kDesigns[index]()));

@@ -4,6 +4,7 @@
 // other, with room for a spinner in every passage. Built once, on first use.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/arena/PlatformShape.h"
@@ -13,6 +14,8 @@ namespace sf {
 const std::vector<PlatformShape>& PlatformShapes();
 /// How many shapes there are, without building any.
 size_t PlatformShapeCount();
+/// The unique key of shape `index` (< PlatformShapeCount()), without building it.
+std::string PlatformShapeKey(size_t index);
 /// Shape `index` (< PlatformShapeCount()), built the first time it is asked for; the
 /// reference stays valid for the whole run.
 const PlatformShape& PlatformShapeAt(size_t index);

@@ -172,14 +172,4 @@ Mesh Faceted(const Mesh& mesh) {
   return out;
 }
 
-void AppendAsSubmesh(Mesh& into, const Mesh& part) {
-  uint32_t base = static_cast<uint32_t>(into.positions.size());
-  into.positions.insert(into.positions.end(), part.positions.begin(), part.positions.end());
-  into.normals.insert(into.normals.end(), part.normals.begin(), part.normals.end());
-  std::vector<uint32_t> indices;
-  for (const auto& sub : part.submeshes)
-    for (uint32_t i : sub) indices.push_back(base + i);
-  into.submeshes.push_back(std::move(indices));
-}
-
 }  // namespace sf::primitives

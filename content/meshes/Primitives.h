@@ -31,7 +31,5 @@ Mesh Translated(Mesh mesh, Vec3 offset);
 Mesh Repeated(const Mesh& part, int count, float startDegrees = 0);
 /// Every triangle with vertices of its own and its face normal: a cut, low-poly look.
 Mesh Faceted(const Mesh& mesh);
-/// Appends `part` to `into` as a new sub-mesh (a new material slot).
-void AppendAsSubmesh(Mesh& into, const Mesh& part);
 
 }  // namespace sf::primitives

@@ -61,7 +61,6 @@ class App {
   bool Render(Image* capture = nullptr);
   TweenManager& Tweens() { return tweens_; }
   PhysicsWorld& Physics() { return physics_; }
-  NavMeshCache& NavMeshes() { return LaunchNavMeshes(); }
   /// The navmeshes of this launch (the process), shared by every app it runs, as the
   /// game builds each arena shape's navmesh once per launch.
   static NavMeshCache& LaunchNavMeshes();

@@ -90,10 +90,6 @@ bool TouchTracker::HasWaitingEvents(std::int64_t finger) const {
                      [&](const InputEvent& e) { return e.fingerId == finger; });
 }
 
-bool TouchTracker::IsIgnored(std::int64_t finger) const {
-  return std::find(ignored_.begin(), ignored_.end(), finger) != ignored_.end();
-}
-
 void TouchTracker::StopIgnoring(std::int64_t finger) { std::erase(ignored_, finger); }
 
 bool TouchTracker::AnyUnfinished() const {

@@ -52,7 +52,6 @@ class TouchTracker {
 
   Tracked* Find(std::int64_t finger);
   bool HasWaitingEvents(std::int64_t finger) const;
-  bool IsIgnored(std::int64_t finger) const;
   void StopIgnoring(std::int64_t finger);
   bool AnyUnfinished() const;
 

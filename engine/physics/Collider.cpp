@@ -5,8 +5,6 @@
 
 namespace sf {
 
-Rigidbody* Collider::AttachedRigidbody() const { return physics_ ? physics_->FindOwner(*this) : nullptr; }
-
 void Collider::OnEnable() {
   if (PhysicsWorld* physics = PhysicsWorld::Of(GetWorld(), GetNode())) physics->Register(*this);
 }

@@ -27,9 +27,6 @@ class Collider : public Behaviour {
   Vec3 center{};           ///< offset of the shape in the node's local space
   bool isTrigger = false;  ///< reports entering colliders instead of colliding
 
-  /// The rigidbody this collider moves with, or nullptr while it is static.
-  Rigidbody* AttachedRigidbody() const;
-
   void OnEnable() override;
   void OnDisable() override;
 

@@ -31,7 +31,6 @@ class ContactTracker {
 
   /// Reads the step just taken and queues its callbacks.
   void Collect(btDispatcher& dispatcher, CallbackQueue& queue);
-  size_t TouchingPairs() const { return touching_.size(); }
 
  private:
   struct Key {

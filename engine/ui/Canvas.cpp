@@ -58,8 +58,6 @@ UiFrame Canvas::RootFrame() const {
   return {Affine2::Scaling({scale, scale}), {0, 0, size.x, size.y}};
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 screenPixels) const { return screenPixels / ScaleFactor(); }
-
 std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
   std::vector<Canvas*> canvases;
   for (Canvas* c : LiveCanvases())

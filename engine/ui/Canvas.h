@@ -52,7 +52,6 @@ class Canvas : public Behaviour {
   Vec2 Size() const;
   /// The canvas's own frame: the whole screen, in canvas units.
   UiFrame RootFrame() const;
-  Vec2 ScreenToCanvas(Vec2 screenPixels) const;
 
   ~Canvas() override;
   void OnEnable() override;

@@ -73,8 +73,6 @@ class SimulatedAdNetwork final : public AdNetwork {
   void SetReady(bool ready);
   /// Seconds a load takes, a video plays, and the close waits after the reward.
   void SetTimings(double loadSeconds, double videoSeconds, double closeAfterReward);
-  /// Events waiting for the next Pump.
-  size_t PendingEvents() const { return pending_.size(); }
 
  private:
   enum class State { Idle, Loading, Loaded, Showing };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseName.h"
 #include "tests/support/ConsoleHarness.h"
 
 namespace sf::test {
@@ -13,7 +14,12 @@ namespace {
 
 using Json = ConsoleHarness::Json;
 
-class BadCommand : public ::testing::TestWithParam<const char*> {
+struct BadLine {
+  const char* name;
+  const char* line;
+};
+
+class BadCommand : public ::testing::TestWithParam<BadLine> {
  protected:
   ConsoleHarness console;
 };
@@ -21,7 +27,7 @@ class BadCommand : public ::testing::TestWithParam<const char*> {
 TEST_P(BadCommand, IsAnsweredWithAnErrorAndChangesNothing) {
   console.Send("step 2");
   Json before = console.Send("state");
-  Json answer = console.Send(GetParam());
+  Json answer = console.Send(GetParam().line);
   ASSERT_TRUE(answer.is_object()) << "one JSON object per answer";
   EXPECT_EQ(answer["ok"], false);
   ASSERT_TRUE(answer["error"].is_string());
@@ -35,13 +41,23 @@ TEST_P(BadCommand, IsAnsweredWithAnErrorAndChangesNothing) {
   EXPECT_FALSE(console.GetApp().QuitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(Console, BadCommand,
-                         ::testing::Values("bogus", "STEP", "step abc", "step -1", "step 1.5", "step 2x",
-                                           "step 99999999999999999999", "run", "run fast", "run -1",
-                                           "run nan", "run inf", "run 1e999", "run 100000", "pref", "setpref",
-                                           "setpref Coins", "setpref Name \"unterminated",
-                                           "setpref Name \"a\" b", "focus", "focus maybe", "gm", "gm fly",
-                                           "setpref Coins 99999999999", "setpref Coins -99999999999"));
+INSTANTIATE_TEST_SUITE_P(
+    Console, BadCommand,
+    ::testing::Values(
+        BadLine{"UnknownCommand", "bogus"}, BadLine{"UpperCaseStep", "STEP"},
+        BadLine{"StepNotANumber", "step abc"}, BadLine{"StepNegative", "step -1"},
+        BadLine{"StepFraction", "step 1.5"}, BadLine{"StepTrailingLetter", "step 2x"},
+        BadLine{"StepTooLarge", "step 99999999999999999999"}, BadLine{"RunWithoutSeconds", "run"},
+        BadLine{"RunNotANumber", "run fast"}, BadLine{"RunNegative", "run -1"}, BadLine{"RunNaN", "run nan"},
+        BadLine{"RunInfinite", "run inf"}, BadLine{"RunOverflowing", "run 1e999"},
+        BadLine{"RunTooLong", "run 100000"}, BadLine{"PrefWithoutKey", "pref"},
+        BadLine{"SetPrefWithoutKey", "setpref"}, BadLine{"SetPrefWithoutValue", "setpref Coins"},
+        BadLine{"SetPrefUnterminatedText", "setpref Name \"unterminated"},
+        BadLine{"SetPrefTextThenMore", "setpref Name \"a\" b"}, BadLine{"FocusWithoutState", "focus"},
+        BadLine{"FocusUnknownState", "focus maybe"}, BadLine{"GmWithoutCommand", "gm"},
+        BadLine{"GmUnknownCommand", "gm fly"}, BadLine{"SetPrefCoinsTooLarge", "setpref Coins 99999999999"},
+        BadLine{"SetPrefCoinsTooSmall", "setpref Coins -99999999999"}),
+    CaseName());
 
 TEST(Console, ErrorsNameTheUsage) {
   ConsoleHarness console;
@@ -59,6 +75,7 @@ TEST(Console, AnswersBadTextWithValidJson) {
 // --- saved values ---------------------------------------------------------------
 
 struct PrefCase {
+  const char* name;
   const char* line;
   const char* key;
   Json value;  // an int or a string, as it must be stored
@@ -91,22 +108,24 @@ TEST_P(SetPref, StoresTheValueWithTheKindItWasWrittenAs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Console, SetPref,
-    ::testing::Values(PrefCase{"setpref Coins 1200", "Coins", Json(1200)},
-                      PrefCase{"setpref LoseStreak -3", "LoseStreak", Json(-3)},
-                      PrefCase{"setpref Coins 2147483647", "Coins", Json(2147483647)},
-                      PrefCase{"setpref Name \"123\"", "Name", Json("123")},
-                      PrefCase{R"(setpref PurchasedSpinners "[\"0\", \"1\"]")", "PurchasedSpinners",
-                               Json(R"(["0", "1"])")},
-                      PrefCase{"setpref Name \"\"", "Name", Json("")},
-                      PrefCase{"setpref Name Big Spinner", "Name", Json("Big Spinner")},
-                      PrefCase{"setpref Name   spaced   out  ", "Name", Json("spaced   out")},
-                      PrefCase{"setpref Name 12abc", "Name", Json("12abc")},
-                      PrefCase{"setpref Name 1.5", "Name", Json("1.5")},
-                      PrefCase{R"(setpref Wins ["0","1"])", "Wins", Json(R"(["0","1"])")},
-                      // Every whitespace character separates and trims alike.
-                      PrefCase{"\vsetpref Coins 7", "Coins", Json(7)},
-                      PrefCase{"\f setpref\vCoins\f7\v", "Coins", Json(7)},
-                      PrefCase{"setpref\tName\vBig\tSpinner\f\r", "Name", Json("Big\tSpinner")}));
+    ::testing::Values(
+        PrefCase{"Coins", "setpref Coins 1200", "Coins", Json(1200)},
+        PrefCase{"NegativeLoseStreak", "setpref LoseStreak -3", "LoseStreak", Json(-3)},
+        PrefCase{"LargestCoins", "setpref Coins 2147483647", "Coins", Json(2147483647)},
+        PrefCase{"DigitsInQuotesName", "setpref Name \"123\"", "Name", Json("123")},
+        PrefCase{"ListInQuotes", R"(setpref PurchasedSpinners "[\"0\", \"1\"]")", "PurchasedSpinners",
+                 Json(R"(["0", "1"])")},
+        PrefCase{"EmptyName", "setpref Name \"\"", "Name", Json("")},
+        PrefCase{"UnquotedTwoWordName", "setpref Name Big Spinner", "Name", Json("Big Spinner")},
+        PrefCase{"UnquotedNameTrimmed", "setpref Name   spaced   out  ", "Name", Json("spaced   out")},
+        PrefCase{"DigitsThenLettersName", "setpref Name 12abc", "Name", Json("12abc")},
+        PrefCase{"FractionName", "setpref Name 1.5", "Name", Json("1.5")},
+        PrefCase{"UnquotedList", R"(setpref Wins ["0","1"])", "Wins", Json(R"(["0","1"])")},
+        // Every whitespace character separates and trims alike.
+        PrefCase{"LeadingVerticalTab", "\vsetpref Coins 7", "Coins", Json(7)},
+        PrefCase{"MixedWhitespace", "\f setpref\vCoins\f7\v", "Coins", Json(7)},
+        PrefCase{"TabInsideName", "setpref\tName\vBig\tSpinner\f\r", "Name", Json("Big\tSpinner")}),
+    CaseName());
 
 TEST(Console, SetPrefOfTheOtherKindReplacesTheValue) {
   ConsoleHarness console;

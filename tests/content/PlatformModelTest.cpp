@@ -92,7 +92,8 @@ TEST_P(PlatformModels, LeaveTheEdgesToTheLipAndTheRestOfTheTopFlat) {
   EXPECT_TRUE(up && out);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShapes, PlatformModels, ::testing::Range<size_t>(0, PlatformShapeCount()));
+INSTANTIATE_TEST_SUITE_P(AllShapes, PlatformModels, ::testing::Range<size_t>(0, PlatformShapeCount()),
+                         [](const auto& param) { return PlatformShapeKey(param.param); });
 
 }  // namespace
 }  // namespace sf

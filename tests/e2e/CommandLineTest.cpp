@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ConsoleSession.h"
 
@@ -65,11 +66,16 @@ TEST(CommandLine, VersionAndHelpAnswerAndExitCleanly) {
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
-class BadOption : public ::testing::TestWithParam<std::vector<std::string>> {};
+struct OptionCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class BadOption : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(BadOption, FailsWithAMessage) {
   TempFolder data;
-  std::vector<std::string> args = GetParam();
+  std::vector<std::string> args = GetParam().args;
   args.insert(args.end(), {"--data-dir", data.Path().string()});
   Outcome run = Launch(args, (data / "stderr.log").string());
   EXPECT_NE(run.exitCode, 0);
@@ -77,19 +83,20 @@ TEST_P(BadOption, FailsWithAMessage) {
   EXPECT_FALSE(std::filesystem::exists(data / "progress.db")) << "the game did not start";
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, BadOption,
-                         ::testing::Values(std::vector<std::string>{"--bogus"},
-                                           std::vector<std::string>{"--headless", "--frames", "many"},
-                                           std::vector<std::string>{"--headless", "--frames", "-5"},
-                                           std::vector<std::string>{"--log-level", "loud"},
-                                           std::vector<std::string>{"--headless", "--seed"},
-                                           std::vector<std::string>{"stray-argument"},
-                                           std::vector<std::string>{"--headless", "--size", "960"},
-                                           std::vector<std::string>{"--headless", "--size", "0x540"},
-                                           std::vector<std::string>{"--headless", "--size", "960x540x2"},
-                                           std::vector<std::string>{"--headless", "--size", "-960x540"},
-                                           std::vector<std::string>{"--headless", "--size",
-                                                                    "99999999999x540"}));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadOption,
+    ::testing::Values(OptionCase{"UnknownOption", {"--bogus"}},
+                      OptionCase{"FramesNotANumber", {"--headless", "--frames", "many"}},
+                      OptionCase{"FramesNegative", {"--headless", "--frames", "-5"}},
+                      OptionCase{"UnknownLogLevel", {"--log-level", "loud"}},
+                      OptionCase{"SeedWithoutValue", {"--headless", "--seed"}},
+                      OptionCase{"StrayArgument", {"stray-argument"}},
+                      OptionCase{"SizeWithoutHeight", {"--headless", "--size", "960"}},
+                      OptionCase{"SizeZeroWidth", {"--headless", "--size", "0x540"}},
+                      OptionCase{"SizeThreeNumbers", {"--headless", "--size", "960x540x2"}},
+                      OptionCase{"SizeNegativeWidth", {"--headless", "--size", "-960x540"}},
+                      OptionCase{"SizeTooWide", {"--headless", "--size", "99999999999x540"}}),
+    CaseName());
 
 }  // namespace
 }  // namespace sf::test

@@ -16,6 +16,7 @@
 #include "content/sounds/SoundClips.h"
 #include "engine/audio/sdl/SdlMixerAudioDevice.h"
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -141,6 +142,7 @@ TEST_F(SdlMixerDevice, WhenEveryChannelIsBusyTheSoundThatStartedFirstGivesWay) {
 }
 
 struct VolumeCase {
+  const char* name;
   float volume;
   int mixerVolume;  // of 128
 };
@@ -153,11 +155,14 @@ TEST_P(DeviceVolume, IsClampedToZeroToOne) {
   EXPECT_EQ(device->ChannelVolume(channel), GetParam().mixerVolume);
 }
 
-INSTANTIATE_TEST_SUITE_P(Audio, DeviceVolume,
-                         ::testing::Values(VolumeCase{1.0f, 128}, VolumeCase{0.5f, 64}, VolumeCase{0.0f, 0},
-                                           VolumeCase{2.5f, 128}, VolumeCase{-1.0f, 0},
-                                           VolumeCase{std::numeric_limits<float>::quiet_NaN(), 0},
-                                           VolumeCase{std::numeric_limits<float>::infinity(), 128}));
+INSTANTIATE_TEST_SUITE_P(
+    Audio, DeviceVolume,
+    ::testing::Values(VolumeCase{"Full", 1.0f, 128}, VolumeCase{"Half", 0.5f, 64},
+                      VolumeCase{"Silent", 0.0f, 0}, VolumeCase{"AboveOneClamped", 2.5f, 128},
+                      VolumeCase{"NegativeClamped", -1.0f, 0},
+                      VolumeCase{"NaNSilent", std::numeric_limits<float>::quiet_NaN(), 0},
+                      VolumeCase{"InfiniteClamped", std::numeric_limits<float>::infinity(), 128}),
+    test::CaseName());
 
 struct BadClipCase {
   const char* name;

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/JsonDepth.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
 
 struct DepthCase {
+  const char* name;
   std::string text;
   int limit;
   bool within;
@@ -22,13 +24,16 @@ TEST_P(JsonDepth, CountsArraysAndObjectsButNotBracketsInStrings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonDepth,
-    ::testing::Values(DepthCase{R"({"a":[{"b":"1"}]})", 3, true}, DepthCase{R"({"a":[{"b":"1"}]})", 2, false},
-                      DepthCase{R"({"a":"[[[[[[\"]]]"})", 1,
+    ::testing::Values(DepthCase{"ThreeDeepAtLimit", R"({"a":[{"b":"1"}]})", 3, true},
+                      DepthCase{"ThreeDeepOverLimit", R"({"a":[{"b":"1"}]})", 2, false},
+                      DepthCase{"BracketsInString", R"({"a":"[[[[[[\"]]]"})", 1,
                                 true},  // brackets and an escaped quote in a string
-                      DepthCase{std::string(5000, '[') + std::string(5000, ']'), 16, false},
-                      DepthCase{std::string(16, '[') + std::string(16, ']'), 16, true},
-                      DepthCase{"]]]]}}}[", 1, true},  // stray closers do not go below zero
-                      DepthCase{"", 0, true}));
+                      DepthCase{"FiveThousandDeep", std::string(5000, '[') + std::string(5000, ']'), 16,
+                                false},
+                      DepthCase{"SixteenDeepAtLimit", std::string(16, '[') + std::string(16, ']'), 16, true},
+                      DepthCase{"StrayClosers", "]]]]}}}[", 1, true},  // stray closers do not go below zero
+                      DepthCase{"Empty", "", 0, true}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace sf

@@ -1,5 +1,6 @@
 // The scripted source: which events land in which frame.
 #include "InputTestFrames.h"
+#include "tests/support/CaseName.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -78,6 +79,7 @@ TEST(ScriptedInput, EachCallTakesTheNextFreeFrame) {
 }
 
 struct DragCase {
+  const char* name;
   std::size_t frames;
   Frames expected;
 };
@@ -93,11 +95,14 @@ TEST_P(ScriptedDrag, MovesAreEvenlySpacedAndReleaseFollowsTheLastMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, ScriptedDrag,
-                         ::testing::Values(DragCase{4,
+                         ::testing::Values(DragCase{"FourFrames",
+                                                    4,
                                                     {"down(0,0)", "move(25,10)", "move(50,20)", "move(75,30)",
                                                      "move(100,40)", "up(100,40)"}},
-                                           DragCase{1, {"down(0,0)", "move(100,40)", "up(100,40)"}},
-                                           DragCase{0, {"down(0,0)", "up(100,40)"}}));
+                                           DragCase{
+                                               "OneFrame", 1, {"down(0,0)", "move(100,40)", "up(100,40)"}},
+                                           DragCase{"NoFrames", 0, {"down(0,0)", "up(100,40)"}}),
+                         CaseName());
 
 TEST(ScriptedInput, DragEndsExactlyOnTheTarget) {
   ScriptedInput script;

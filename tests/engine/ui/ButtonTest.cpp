@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{
             "a finger that lifts off the button",
             [](ScriptedInput& s) { s.TouchBegin(7, kInside).TouchMove(7, kOutside).TouchEnd(7, kOutside); },
-            0}));
+            0}),
+    CaseWhat());
 
 class ButtonTest : public ButtonFixture {};
 

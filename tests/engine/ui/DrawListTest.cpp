@@ -12,6 +12,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiText.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -42,6 +43,7 @@ class DrawListTest : public UiFixture {
 };
 
 struct RadialCase {
+  const char* name;
   float amount;
   Vec2 size;
   float coveredFraction;
@@ -60,12 +62,15 @@ TEST_P(RadialFill, CoversItsShareOfTheRectWhateverItsShape) {
   EXPECT_NEAR(CoveredArea(Build()) / (c.size.x * c.size.y), c.coveredFraction, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, RadialFill,
-    ::testing::Values(RadialCase{0.25f, {200, 200}, 0.25f}, RadialCase{0.25f, {300, 100}, 0.25f},
-                      RadialCase{0.125f, {300, 100}, 0.125f}, RadialCase{0.5f, {300, 100}, 0.5f},
-                      RadialCase{0.75f, {120, 400}, 0.75f}, RadialCase{0.0f, {200, 200}, 0.0f},
-                      RadialCase{1.0f, {200, 200}, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Amounts, RadialFill,
+                         ::testing::Values(RadialCase{"QuarterOfSquare", 0.25f, {200, 200}, 0.25f},
+                                           RadialCase{"QuarterOfWide", 0.25f, {300, 100}, 0.25f},
+                                           RadialCase{"EighthOfWide", 0.125f, {300, 100}, 0.125f},
+                                           RadialCase{"HalfOfWide", 0.5f, {300, 100}, 0.5f},
+                                           RadialCase{"ThreeQuartersOfTall", 0.75f, {120, 400}, 0.75f},
+                                           RadialCase{"NoneOfSquare", 0.0f, {200, 200}, 0.0f},
+                                           RadialCase{"AllOfSquare", 1.0f, {200, 200}, 1.0f}),
+                         CaseName());
 
 TEST_F(DrawListTest, ARadialFillStartsAtTheTopAndTurnsTheWayItIsTold) {
   UiImage& pie = MakeImage(canvas.GetNode(), "Timer", {500, 500}, {200, 200});
@@ -141,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Borders, NineSlice,
                          ::testing::Values(SliceCase{"all four sides", {8, 8, 8, 8}, true, true, 9},
                                            SliceCase{"a frame with no middle", {8, 8, 8, 8}, false, true, 8},
                                            SliceCase{"left and right only", {8, 0, 8, 0}, true, true, 3},
-                                           SliceCase{"no sprite to slice", {8, 8, 8, 8}, true, false, 1}));
+                                           SliceCase{"no sprite to slice", {8, 8, 8, 8}, true, false, 1}),
+                         CaseWhat());
 
 TEST_F(DrawListTest, ACornerKeepsItsSizeUntilTheRectIsTooSmall) {
   UiImage& panel = MakeImage(canvas.GetNode(), "Panel", {500, 500}, {300, 200});

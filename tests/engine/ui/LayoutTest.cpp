@@ -3,14 +3,18 @@
 // and rotation move its corners.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
 
 struct ScaleCase {
+  const char* name;
   Vec2 screen;
   float match;
   float scale;
@@ -32,11 +36,23 @@ TEST_P(CanvasScale, BlendsWidthAndHeightInLogSpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScale,
-    ::testing::Values(ScaleCase{{540, 960}, 0.5f, 0.5f}, ScaleCase{{1080, 1920}, 0.5f, 1.0f},
-                      ScaleCase{{1080, 1920}, 0.0f, 1.0f}, ScaleCase{{1200, 1600}, 0.5f, 0.962250f},
-                      ScaleCase{{1200, 1600}, 0.0f, 1.111111f}, ScaleCase{{1200, 1600}, 1.0f, 0.833333f},
-                      ScaleCase{{1920, 1080}, 0.5f, 1.0f}, ScaleCase{{1920, 1080}, 0.0f, 1.777778f},
-                      ScaleCase{{1920, 1080}, 1.0f, 0.5625f}));
+    ::testing::Values(ScaleCase{"Portrait540x960MatchHalf", {540, 960}, 0.5f, 0.5f},
+                      ScaleCase{"Portrait1080x1920MatchHalf", {1080, 1920}, 0.5f, 1.0f},
+                      ScaleCase{"Portrait1080x1920MatchWidth", {1080, 1920}, 0.0f, 1.0f},
+                      ScaleCase{"Tablet1200x1600MatchHalf", {1200, 1600}, 0.5f, 0.962250f},
+                      ScaleCase{"Tablet1200x1600MatchWidth", {1200, 1600}, 0.0f, 1.111111f},
+                      ScaleCase{"Tablet1200x1600MatchHeight", {1200, 1600}, 1.0f, 0.833333f},
+                      ScaleCase{"Landscape1920x1080MatchHalf", {1920, 1080}, 0.5f, 1.0f},
+                      ScaleCase{"Landscape1920x1080MatchWidth", {1920, 1080}, 0.0f, 1.777778f},
+                      ScaleCase{"Landscape1920x1080MatchHeight", {1920, 1080}, 1.0f, 0.5625f}),
+    CaseName());
+
+/// "Portrait540x960", "Square800x800", "Landscape960x540".
+std::string ScreenShapeName(Vec2 screen) {
+  const char* shape = screen.x < screen.y ? "Portrait" : screen.x > screen.y ? "Landscape" : "Square";
+  return shape + std::to_string(static_cast<int>(screen.x)) + "x" +
+         std::to_string(static_cast<int>(screen.y));
+}
 
 class CanvasExpand : public UiFixture, public ::testing::WithParamInterface<Vec2> {};
 
@@ -56,7 +72,8 @@ TEST_P(CanvasExpand, FitsTheWholeReferenceAndGrowsAlongTheLongerSideOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CanvasExpand,
                          ::testing::Values(Vec2{540, 960}, Vec2{1080, 2520}, Vec2{768, 1024}, Vec2{800, 800},
-                                           Vec2{960, 540}, Vec2{2520, 1080}));
+                                           Vec2{960, 540}, Vec2{2520, 1080}),
+                         [](const auto& param) { return ScreenShapeName(param.param); });
 
 struct LayoutCase {
   const char* what;
@@ -146,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, RectLayout,
                                                       {1, 0},
                                                       {-10, 10},
                                                       {300, 200},
-                                                      {1368.8889f, 17.7778f, 533.3333f, 355.5556f}}));
+                                                      {1368.8889f, 17.7778f, 533.3333f, 355.5556f}}),
+                         CaseWhat());
 
 class NestedLayout : public UiFixture {};
 

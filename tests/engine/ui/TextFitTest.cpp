@@ -8,6 +8,7 @@
 
 #include "engine/ui/UiText.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 false,
                 3},
-        FitCase{"empty", "", {100, 100}, true, false, false, true, false, 0}));
+        FitCase{"empty", "", {100, 100}, true, false, false, true, false, 0}),
+    CaseWhat());
 
 TEST_F(TextFit, AShrunkTextGrowsBackWhenItsTextGetsShorter) {
   UiText& label = MakeText("12,345,678", {280, 110}, true);

@@ -21,6 +21,7 @@
 #include "game/services/Console.h"
 #include "tests/engine/core/Near.h"
 #include "tests/support/ArenaFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -71,7 +72,9 @@ TEST_P(BodySpin, ALiveBodyTurnsAtTheTuningSpeedAboutItsOwnZAxis) {
   EXPECT_TRUE(Near(node.Forward(), Vec3{0, 1, 0}, 1e-4f)) << "the spin axis (local Z) stays vertical";
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, BodySpin, ::testing::Values(1200.0f, 450.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, BodySpin, ::testing::Values(1200.0f, 450.0f), [](const auto& param) {
+  return "Speed" + std::to_string(static_cast<int>(param.param));
+});
 
 TEST_F(Effects, ADeadBodySlowsToAStandstillOverThreeSecondsAndARevivedOneSpinsAtOnce) {
   SpinnerInside& body = MakeBody();
@@ -184,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadColourSet,
                                                       {"FF0000", "00FF00", "0000FF"},
                                                       {-1, 1, 2},
                                                       {W, Color(0, 1, 0), Color(0, 0, 1)},
-                                                      "material index -1"}));
+                                                      "material index -1"}),
+                         test::CaseWhat());
 
 // --- turning, upright, facing away, holding -----------------------------------
 

@@ -9,6 +9,7 @@
 #include "game/combat/RandomPoint.h"
 #include "game/combat/SpinnerDrive.h"
 #include "tests/game/combat/SpinnerFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -77,6 +78,7 @@ TEST_F(Bot, AfterItsFirstKillItDrivesWithPower1400AndGrowsByTheVictimsScore) {
 }
 
 struct GoalCase {
+  const char* name;
   int aggressivity;
   bool forcePoint;
   bool seekPoint;
@@ -102,12 +104,14 @@ TEST_P(BotGoals, AggressivityDecidesBetweenWanderPointsAndSpinners) {
   EXPECT_LE(points, c.maxPoints);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, BotGoals,
-                         ::testing::Values(GoalCase{30, false, true, 180, 240} /* about 70 % */,
-                                           GoalCase{100, false, true, 0, 0},
-                                           GoalCase{30, true, true, 300, 300},
-                                           GoalCase{100, true, true, 300, 300},
-                                           GoalCase{0, true, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, BotGoals,
+    ::testing::Values(GoalCase{"SomewhatAggressiveDraws", 30, false, true, 180, 240} /* about 70 % */,
+                      GoalCase{"FullyAggressiveSeeksSpinners", 100, false, true, 0, 0},
+                      GoalCase{"ForcedPointSomewhatAggressive", 30, true, true, 300, 300},
+                      GoalCase{"ForcedPointFullyAggressive", 100, true, true, 300, 300},
+                      GoalCase{"ForcedPointWithoutSeeking", 0, true, false, 0, 0}),
+    test::CaseName());
 
 class BotHoleTest : public Bot {
  protected:
@@ -150,6 +154,7 @@ TEST_F(BotHoleTest, EveryFifthAssignmentSkipsTheTest) {
 }
 
 struct BotPushCase {
+  const char* name;
   int countKill;
   float facing;  // of the hitter towards the bot
   float factor;
@@ -176,9 +181,13 @@ TEST_P(BotPush, TheReceivedPushFollowsFacingAndKills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FacingAndKills, BotPush,
-                         ::testing::Values(BotPushCase{0, 1, 1}, BotPushCase{0, -0.3f, 1},
-                                           BotPushCase{0, -0.5f, 0}, BotPushCase{3, 1, 0.7f},
-                                           BotPushCase{10, 1, 0}, BotPushCase{11, 1, -0.1f}));
+                         ::testing::Values(BotPushCase{"FacingNoKills", 0, 1, 1},
+                                           BotPushCase{"SlightlyAwayNoKills", 0, -0.3f, 1},
+                                           BotPushCase{"TurnedAwayNoKills", 0, -0.5f, 0},
+                                           BotPushCase{"FacingThreeKills", 3, 1, 0.7f},
+                                           BotPushCase{"FacingTenKills", 10, 1, 0},
+                                           BotPushCase{"FacingElevenKills", 11, 1, -0.1f}),
+                         test::CaseName());
 
 TEST(BotFacingThreshold, PushesFromMinusPointFourOn) {
   auto push = [](float facing) {
@@ -307,7 +316,8 @@ TEST_P(BotDroppingIn, IsJudgedByItsLandingNotByTheHeightItWasMadeAt) {
 INSTANTIATE_TEST_SUITE_P(
     Drops, BotDroppingIn,
     ::testing::Values(DropCase{"over the platform: it lands and plays", {0, 2, 2}, false},
-                      DropCase{"over the sea: it falls", {80, 2, 0}, true}));
+                      DropCase{"over the sea: it falls", {80, 2, 0}, true}),
+    test::CaseWhat());
 
 TEST_F(Bot, DrivesLevelAlongAPathOnThePlatformSurface) {
   EnemyScript& b = Victim();

@@ -13,6 +13,7 @@
 #include "game/combat/KillFeed.h"
 #include "game/combat/KillFeedRow.h"
 #include "tests/support/ArenaFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -202,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RowKinds,
     ::testing::Values(RowKind{"the player's death", false, true, Color(0.7f, 0, 0, 0.5f)},
                       RowKind{"the player's kill", true, false, Color(0, 0, 0, 0.5f)},
-                      RowKind{"bots among themselves", false, false, Color(0, 0, 0, 0.5f)}));
+                      RowKind{"bots among themselves", false, false, Color(0, 0, 0, 0.5f)}),
+    test::CaseWhat());
 
 struct MessageCase {
   const char* what;
@@ -230,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "<color=#FF0000>Rex</color><color=#FFFFFF> killed </color><color=#00FF00>Zed</color>"},
         MessageCase{"upper-case digits, rounded and clamped", Color(0.67f, 0.8f, 0.94f), "a",
                     Color(0.5f, 1.5f, -0.2f), "b",
-                    "<color=#ABCCF0>a</color><color=#FFFFFF> killed </color><color=#80FF00>b</color>"}));
+                    "<color=#ABCCF0>a</color><color=#FFFFFF> killed </color><color=#80FF00>b</color>"}),
+    test::CaseWhat());
 
 TEST(KillFeedNames, ANameCannotOpenTagsOrBreakTheLine) {
   LogCapture log;

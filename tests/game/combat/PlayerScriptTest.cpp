@@ -5,6 +5,7 @@
 
 #include "game/combat/SpinnerDrive.h"
 #include "tests/game/combat/SpinnerFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -152,6 +153,7 @@ TEST_F(PlayerSpinner, ABotContactStopsTheDriveForTheImpactWindowAndANewContactRe
 }
 
 struct PushCase {
+  const char* name;
   int countKill;
   int fakeKill;
   float factor;
@@ -169,11 +171,13 @@ TEST_P(PlayerPushScaling, TheReceivedPushShrinksWithKillsAndTurnsIntoAPull) {
   EXPECT_NEAR(gained, full * c.factor, std::abs(full) * 0.03f + 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, PlayerPushScaling,
-                         ::testing::Values(PushCase{0, 0, 1},
-                                           PushCase{1, 5, 1} /* scaling starts at 2 kills */,
-                                           PushCase{2, 0, 0.7f}, PushCase{3, 1, 0.4f},
-                                           PushCase{7, 0, -0.05f}));
+INSTANTIATE_TEST_SUITE_P(
+    Kills, PlayerPushScaling,
+    ::testing::Values(PushCase{"NoKills", 0, 0, 1},
+                      PushCase{"OneKillIgnoresFakeKills", 1, 5, 1} /* scaling starts at 2 kills */,
+                      PushCase{"TwoKills", 2, 0, 0.7f}, PushCase{"ThreeKillsOneFake", 3, 1, 0.4f},
+                      PushCase{"SevenKills", 7, 0, -0.05f}),
+    test::CaseName());
 
 TEST_F(PlayerSpinner, ABotRunningAwayGivesNoPush) {
   // The bot faces away from the player: facing -1.
@@ -182,6 +186,7 @@ TEST_F(PlayerSpinner, ABotRunningAwayGivesNoPush) {
 }
 
 struct FacingCase {
+  const char* name;
   float facing;
   bool pushes;
 };
@@ -195,11 +200,15 @@ TEST_P(PlayerFacingThreshold, PushesFromMinusPointSixOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PlayerFacingThreshold,
-                         ::testing::Values(FacingCase{-1.0f, false}, FacingCase{-0.61f, false},
-                                           FacingCase{-0.6f, true}, FacingCase{0.0f, true},
-                                           FacingCase{1.0f, true}));
+                         ::testing::Values(FacingCase{"FullyAway", -1.0f, false},
+                                           FacingCase{"JustPastThreshold", -0.61f, false},
+                                           FacingCase{"AtThreshold", -0.6f, true},
+                                           FacingCase{"Sideways", 0.0f, true},
+                                           FacingCase{"Facing", 1.0f, true}),
+                         test::CaseName());
 
 struct HeavyCase {
+  const char* name;
   int botKills;
   int countKill;
   int fakeKill;
@@ -226,8 +235,11 @@ TEST_P(PlayerHeavyImpact, ABotTwoKillsAheadHitsHard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KillLead, PlayerHeavyImpact,
-                         ::testing::Values(HeavyCase{3, 1, 0, true}, HeavyCase{3, 0, 2, false},
-                                           HeavyCase{2, 0, 0, true}, HeavyCase{1, 0, 0, false}));
+                         ::testing::Values(HeavyCase{"BotTwoAheadOfCountedKills", 3, 1, 0, true},
+                                           HeavyCase{"BotOneAheadWithFakeKills", 3, 0, 2, false},
+                                           HeavyCase{"BotTwoAheadOfNone", 2, 0, 0, true},
+                                           HeavyCase{"BotOneAheadOfNone", 1, 0, 0, false}),
+                         test::CaseName());
 
 TEST_F(PlayerSpinner, AHazardBouncesItStraightBackWhateverItsSpeed) {
   Float(Player().GetNode(), kHigh, {1, 0, 0});

@@ -89,7 +89,10 @@ TEST_P(RevivedNearTheRim, FacesTheCentreAndIsStillOnThePlatformSecondsAfterPlayR
   EXPECT_LT(Level(node.Position() - Centre()).Length(), RimRadius());
 }
 
-INSTANTIATE_TEST_SUITE_P(FourSpotsNearTheRim, RevivedNearTheRim, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(FourSpotsNearTheRim, RevivedNearTheRim, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& param) {
+                           return "Spot" + std::to_string(param.param + 1) + "FromTheRim";
+                         });
 
 }  // namespace
 }  // namespace sf

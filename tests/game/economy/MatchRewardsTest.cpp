@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using test::EconomyFixture;
 
 struct RewardCase {
+  const char* name;
   int deadBots;
   int kills;
   bool died;
@@ -28,12 +30,15 @@ TEST_P(RewardTable, TheRewardIsWorkedOutInSinglePrecisionAndHalved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, RewardTable,
-                         ::testing::Values(RewardCase{0, 0, true, 3},     // 30 x 0.2 = 6
-                                           RewardCase{0, 0, false, 6},    // 60 x 0.2 = 12
-                                           RewardCase{9, 4, false, 300},  // 60 x 2 x 5 = 600
-                                           RewardCase{6, 2, true, 62}));  // 125.99999, not 126
+                         ::testing::Values(RewardCase{"DiedAtOnce", 0, 0, true, 3},      // 30 x 0.2 = 6
+                                           RewardCase{"SurvivedAlone", 0, 0, false, 6},  // 60 x 0.2 = 12
+                                           RewardCase{"WonWithFourKills", 9, 4, false,
+                                                      300},  // 60 x 2 x 5 = 600
+                                           RewardCase{"DiedAfterTwoKills", 6, 2, true, 62}),
+                         test::CaseName());  // 125.99999, not 126
 
 struct StarCase {
+  const char* name;
   int kills;
   int stars;
 };
@@ -45,8 +50,10 @@ TEST_P(StarTable, NineBotsGiveStarsByKills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NineBots, StarTable,
-                         ::testing::Values(StarCase{0, 0}, StarCase{1, 0}, StarCase{2, 1}, StarCase{3, 2},
-                                           StarCase{4, 3}, StarCase{7, 3}));
+                         ::testing::Values(StarCase{"NoKills", 0, 0}, StarCase{"OneKill", 1, 0},
+                                           StarCase{"TwoKills", 2, 1}, StarCase{"ThreeKills", 3, 2},
+                                           StarCase{"FourKills", 4, 3}, StarCase{"SevenKills", 7, 3}),
+                         test::CaseName());
 
 class Payouts : public EconomyFixture {
  protected:

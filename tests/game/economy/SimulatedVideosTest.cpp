@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/match/UiPress.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -92,6 +93,7 @@ TEST_F(SimulatedVideos, TheCloseButtonAfterTheRewardClosesAtOnceWithTheReward) {
 }
 
 struct ModeCase {
+  const char* name;
   SimulatedAdMode mode;
   bool readyAfterLoad;
   bool grantedAtOnce;
@@ -116,9 +118,10 @@ TEST_P(SimulatedModes, EachModeOffersVideosAsItSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SimulatedModes,
-                         ::testing::Values(ModeCase{SimulatedAdMode::Ready, true, false},
-                                           ModeCase{SimulatedAdMode::None, false, false},
-                                           ModeCase{SimulatedAdMode::Instant, true, true}));
+                         ::testing::Values(ModeCase{"Ready", SimulatedAdMode::Ready, true, false},
+                                           ModeCase{"None", SimulatedAdMode::None, false, false},
+                                           ModeCase{"Instant", SimulatedAdMode::Instant, true, true}),
+                         test::CaseName());
 
 TEST_F(SimulatedVideos, AFlakyNetworkFailsSomeVideosButEveryShownVideoReportsOnce) {
   simulated.SetMode(SimulatedAdMode::Flaky);

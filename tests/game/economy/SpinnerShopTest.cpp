@@ -11,6 +11,7 @@
 #include "game/combat/PlayerScript.h"
 #include "game/screens/Popup.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -144,6 +145,7 @@ TEST_F(Shopping, TheShopOpensTheScenesPopupsForItsQuestionAndItsCoinOffers) {
 }
 
 struct ReachCase {
+  const char* name;
   bool videoReady;
   bool badge;  // the coin button pulses with the video badge: reachable with a video
 };
@@ -158,9 +160,12 @@ TEST_P(SkinReach, TheMarginCountsOnlyWhenAVideoIsReady) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, SkinReach,
-                         ::testing::Values(ReachCase{true, true}, ReachCase{false, false}));
+                         ::testing::Values(ReachCase{"VideoReady", true, true},
+                                           ReachCase{"NoVideo", false, false}),
+                         test::CaseName());
 
 struct FlipCase {
+  const char* name;
   int from;
   bool next;
   int to;
@@ -183,8 +188,11 @@ TEST_P(SkinFlip, FlippingWrapsAroundThePriceList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwelveSkins, SkinFlip,
-                         ::testing::Values(FlipCase{11, true, 0}, FlipCase{0, false, 11},
-                                           FlipCase{5, true, 6}, FlipCase{5, false, 4}));
+                         ::testing::Values(FlipCase{"NextFromLastWraps", 11, true, 0},
+                                           FlipCase{"PreviousFromFirstWraps", 0, false, 11},
+                                           FlipCase{"NextFromMiddle", 5, true, 6},
+                                           FlipCase{"PreviousFromMiddle", 5, false, 4}),
+                         test::CaseName());
 
 TEST_F(Shopping, AFlippedOrTriedSkinIsNotKeptForTheNextMatch) {
   BootWith();

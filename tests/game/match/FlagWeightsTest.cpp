@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/ArenaFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -18,6 +19,7 @@ using test::ArenaFixture;
 constexpr int kIN = 18, kUS = 0;  // indices in PlayersSpawner::flags
 
 struct WeightCase {
+  const char* name;
   const char* weight;   // the JSON of the weight of "IN"
   int draws;            // how often "IN" is in the bag
   const char* warning;  // part of the warning line; "" when there is none
@@ -50,17 +52,20 @@ TEST_P(FlagWeights, FillTheBagWithHeavyWeightsCappedAndBadOnesLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     RemoteFlags, FlagWeights,
-    ::testing::Values(WeightCase{R"("0")", 0, ""}, WeightCase{R"("7")", 7, ""},
-                      WeightCase{R"("999")", 999, ""}, WeightCase{R"("1000")", 1000, ""},
-                      WeightCase{R"("1001")", 1000, "the weight 1001 of 'IN' is above 1000; using 1000"},
-                      WeightCase{R"("250000")", 1000, "the weight 250000 of 'IN' is above 1000; using 1000"},
-                      WeightCase{R"("99999999999")", 1000, "the weight 99999999999 of 'IN' is above 1000"},
-                      WeightCase{R"("-1")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
-                      WeightCase{R"("-5000")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
-                      WeightCase{R"("ten")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
-                      WeightCase{R"("")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
-                      WeightCase{R"("2.5")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
-                      WeightCase{R"(5000)", 0, "the weight of 'IN' is not a whole number from 0 to 1000"}));
+    ::testing::Values(
+        WeightCase{"Zero", R"("0")", 0, ""}, WeightCase{"Seven", R"("7")", 7, ""},
+        WeightCase{"JustBelowCap", R"("999")", 999, ""}, WeightCase{"AtCap", R"("1000")", 1000, ""},
+        WeightCase{"JustAboveCap", R"("1001")", 1000, "the weight 1001 of 'IN' is above 1000; using 1000"},
+        WeightCase{"FarAboveCap", R"("250000")", 1000, "the weight 250000 of 'IN' is above 1000; using 1000"},
+        WeightCase{"Overflowing", R"("99999999999")", 1000, "the weight 99999999999 of 'IN' is above 1000"},
+        WeightCase{"MinusOne", R"("-1")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
+        WeightCase{"LargeNegative", R"("-5000")", 0,
+                   "the weight of 'IN' is not a whole number from 0 to 1000"},
+        WeightCase{"Word", R"("ten")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
+        WeightCase{"EmptyText", R"("")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
+        WeightCase{"Fraction", R"("2.5")", 0, "the weight of 'IN' is not a whole number from 0 to 1000"},
+        WeightCase{"NumberNotText", R"(5000)", 0, "the weight of 'IN' is not a whole number from 0 to 1000"}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace sf

@@ -9,6 +9,7 @@
 
 #include "engine/storage/MemorySettingsStore.h"
 #include "game/match/K.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -80,6 +81,7 @@ TEST(KCoinOfferKeys, AreBuiltFromThePackAmount) {
 }
 
 struct EpochCase {
+  const char* name;
   long long millis;
   int64_t seconds;
 };
@@ -92,9 +94,13 @@ TEST_P(SecondsSinceEpoch, CutsTheFractionOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(K, SecondsSinceEpoch,
-                         ::testing::Values(EpochCase{0, 0}, EpochCase{900, 0}, EpochCase{1000, 1},
-                                           EpochCase{1999, 1}, EpochCase{-900, 0}, EpochCase{-1500, -1},
-                                           EpochCase{1'700'000'000'999LL, 1'700'000'000}));
+                         ::testing::Values(EpochCase{"Zero", 0, 0}, EpochCase{"UnderASecond", 900, 0},
+                                           EpochCase{"OneSecond", 1000, 1},
+                                           EpochCase{"JustUnderTwoSeconds", 1999, 1},
+                                           EpochCase{"NegativeUnderASecond", -900, 0},
+                                           EpochCase{"NegativeOneAndAHalf", -1500, -1},
+                                           EpochCase{"LargeWithMillis", 1'700'000'000'999LL, 1'700'000'000}),
+                         test::CaseName());
 
 /// Puts the wall clock back when a test that replaced it ends.
 struct TimeSourceGuard {

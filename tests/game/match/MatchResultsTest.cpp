@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/MatchFixture.h"
 
 namespace sf::test {
@@ -48,6 +49,7 @@ TEST_F(MatchStart, TheLeadInStandsStillWhileGameTimeIsFrozen) {
 // --- the results history ----------------------------------------------------------
 
 struct HistoryCase {
+  const char* name;
   size_t saved;      // results already in the history
   bool oldestStays;  // is the oldest ("1") still there after one more result?
   size_t expectedSize;
@@ -71,7 +73,9 @@ TEST_P(ResultsHistory, KeepsTheFiftyLatestResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Match, ResultsHistory,
-                         ::testing::Values(HistoryCase{49, true, 50}, HistoryCase{50, false, 50}));
+                         ::testing::Values(HistoryCase{"OneBelowFull", 49, true, 50},
+                                           HistoryCase{"Full", 50, false, 50}),
+                         CaseName());
 
 TEST_F(MatchEnd, HistoryIsSavedOldestFirstAsAJsonListOfTexts) {
   Boot();
@@ -171,6 +175,7 @@ TEST_F(MatchEnd, LostMatchEndsTheWinStreakAndRaisesTheLoseStreak) {
 // --- a won match -------------------------------------------------------------------------
 
 struct HighestCase {
+  const char* name;
   int highestBefore;
   int highestAfter;
 };
@@ -206,8 +211,11 @@ TEST_P(WonMatch, RaisesTheStreakClearsTheLoseStreakAndKeepsTheBest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Match, WonMatch,
-                         ::testing::Values(HighestCase{0, 3}, HighestCase{2, 3}, HighestCase{3, 3},
-                                           HighestCase{5, 5}));
+                         ::testing::Values(HighestCase{"FirstStreak", 0, 3},
+                                           HighestCase{"BelowNewStreak", 2, 3},
+                                           HighestCase{"EqualToNewStreak", 3, 3},
+                                           HighestCase{"AboveNewStreak", 5, 5}),
+                         CaseName());
 
 // --- sounds of the endings --------------------------------------------------------------
 
@@ -284,10 +292,15 @@ TEST_F(MatchEnd, EachKillShowsTheRunningCountAndAddsOneToTheTotal) {
 
 // --- a saved history that cannot be read ---------------------------------------------------
 
-class UnreadableHistory : public MatchFixture, public ::testing::WithParamInterface<const char*> {};
+struct UnreadableCase {
+  const char* name;
+  const char* saved;
+};
+
+class UnreadableHistory : public MatchFixture, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableHistory, StartsEmptyWithAWarningAndIsOverwrittenByTheNextResult) {
-  Store().SetString(K::Prefs::Wins, GetParam());
+  Store().SetString(K::Prefs::Wins, GetParam().saved);
   LogCapture log;
   Boot();
   EXPECT_TRUE(GameManager::GetWins()->empty());
@@ -298,8 +311,13 @@ TEST_P(UnreadableHistory, StartsEmptyWithAWarningAndIsOverwrittenByTheNextResult
 }
 
 INSTANTIATE_TEST_SUITE_P(Match, UnreadableHistory,
-                         ::testing::Values("not json", "[1,0,1]", R"(["1",0])", R"({"1":"0"})", R"("1")",
-                                           "[\"1\""));
+                         ::testing::Values(UnreadableCase{"NotJson", "not json"},
+                                           UnreadableCase{"Numbers", "[1,0,1]"},
+                                           UnreadableCase{"MixedTextAndNumber", R"(["1",0])"},
+                                           UnreadableCase{"Object", R"({"1":"0"})"},
+                                           UnreadableCase{"SingleText", R"("1")"},
+                                           UnreadableCase{"Unclosed", "[\"1\""}),
+                         CaseName());
 
 }  // namespace
 }  // namespace sf::test

@@ -9,6 +9,7 @@
 #include "game/combat/Hurdle01.h"
 #include "game/combat/PlayerScript.h"
 #include "tests/support/ArenaFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -18,6 +19,7 @@ using test::ArenaFixture;
 class Spawning : public ArenaFixture {};
 
 struct MissionCase {
+  const char* name;
   int mission;
   int bots;
   int hazards;
@@ -42,12 +44,14 @@ TEST_P(SpawnByMission, BotCountHazardCountAndLeadingTemplateFollowTheMission) {
 
 // 13 platforms, 3 hazard templates: hazards from mission 14, one more every 13
 // missions; the leading template changes every 3 missions.
-INSTANTIATE_TEST_SUITE_P(DefaultRemoteValues, SpawnByMission,
-                         ::testing::Values(MissionCase{1, 3, 0, -1}, MissionCase{2, 5, 0, -1},
-                                           MissionCase{5, 9, 0, -1}, MissionCase{6, 10, 0, -1},
-                                           MissionCase{13, 10, 0, -1}, MissionCase{14, 10, 1, 1},
-                                           MissionCase{16, 10, 1, 2}, MissionCase{19, 10, 1, 0},
-                                           MissionCase{27, 10, 2, 2}, MissionCase{40, 10, 3, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    DefaultRemoteValues, SpawnByMission,
+    ::testing::Values(MissionCase{"Mission1", 1, 3, 0, -1}, MissionCase{"Mission2", 2, 5, 0, -1},
+                      MissionCase{"Mission5", 5, 9, 0, -1}, MissionCase{"Mission6", 6, 10, 0, -1},
+                      MissionCase{"Mission13", 13, 10, 0, -1}, MissionCase{"Mission14", 14, 10, 1, 1},
+                      MissionCase{"Mission16", 16, 10, 1, 2}, MissionCase{"Mission19", 19, 10, 1, 0},
+                      MissionCase{"Mission27", 27, 10, 2, 2}, MissionCase{"Mission40", 40, 10, 3, 1}),
+    test::CaseName());
 
 TEST_F(Spawning, TheFirstMissionBuildsPlatformZeroWithThePlayerOnItsFirstSpawnPoint) {
   LogCapture log;

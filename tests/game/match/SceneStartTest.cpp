@@ -12,6 +12,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/ScriptedStoreReview.h"
 #include "game/match/Sound.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/MatchFixture.h"
 
 namespace sf::test {
@@ -22,6 +23,7 @@ using SceneStart = MatchFixture;
 // --- session count ----------------------------------------------------------------
 
 struct SessionCase {
+  const char* name;
   int saved;  // -1: never saved
   int read;
 };
@@ -38,8 +40,11 @@ TEST_P(SessionCount, IsLoggedAndStoredOneHigher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneStart, SessionCount,
-                         ::testing::Values(SessionCase{-1, 1}, SessionCase{1, 1}, SessionCase{9, 9},
-                                           SessionCase{41, 41}));
+                         ::testing::Values(SessionCase{"NeverSaved", -1, 1},
+                                           SessionCase{"FirstSession", 1, 1},
+                                           SessionCase{"NinthSession", 9, 9},
+                                           SessionCase{"FortyFirstSession", 41, 41}),
+                         CaseName());
 
 // --- review prompt ----------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/screens/DragHint.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -152,7 +153,7 @@ TEST_P(DragHintBadSaved, IsTakenAsNotLearnt) {
 INSTANTIATE_TEST_SUITE_P(DragHint, DragHintBadSaved,
                          ::testing::Values(BadSaved{"a number not 0 or 1", 7},
                                            BadSaved{"a text", std::string("yes")}),
-                         [](const auto& param) { return "case" + std::to_string(param.index); });
+                         CaseWhat());
 
 }  // namespace
 }  // namespace sf::test

@@ -11,6 +11,7 @@
 #include "game/combat/KillFeed.h"
 #include "game/combat/KillFeedRow.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"second loss but no video", false, 1, 30, Choice::RetryOnly},
                       OfferCase{"first loss, no video", false, 0, 30, Choice::RetryOnly},
                       OfferCase{"first loss that paid nothing", true, 0, 0, Choice::RetryOnly},
-                      OfferCase{"a skip needs no reward", true, 1, 0, Choice::Skip}));
+                      OfferCase{"a skip needs no reward", true, 1, 0, Choice::Skip}),
+    CaseWhat());
 
 TEST_F(GameOverScreen, WithNoOfferRetryLeavesTheRowAndComesUpBelowThePanel) {
   Boot();
@@ -208,7 +210,9 @@ TEST_P(SecondDeath, ADeathAfterATakenReviveOffersTheSkipWithOrWithoutAVideo) {
   EXPECT_EQ(rewards->matches.size(), 2u) << "each end screen credits its reward";
 }
 
-INSTANTIATE_TEST_SUITE_P(VideoReady, SecondDeath, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(VideoReady, SecondDeath, ::testing::Bool(), [](const auto& param) {
+  return std::string(param.param ? "VideoReady" : "NoVideo");
+});
 
 struct ScreenCase {
   const char* what;
@@ -234,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Aspect, ScreenShapes,
                          ::testing::Values(ScreenCase{"phone 0.5625", {540, 960}, 870, 550, 450},
                                            ScreenCase{"tall phone 0.45", {1080, 2400}, 870, 550, 450},
                                            ScreenCase{"exactly 0.65", {650, 1000}, 620, 320, 370},
-                                           ScreenCase{"tablet 0.75", {1536, 2048}, 620, 320, 370}));
+                                           ScreenCase{"tablet 0.75", {1536, 2048}, 620, 320, 370}),
+                         CaseWhat());
 
 TEST_F(GameOverScreen, LoseItGivesUpTheOfferAndRetries) {
   Boot();

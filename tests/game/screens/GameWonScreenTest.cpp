@@ -8,6 +8,7 @@
 
 #include "engine/ui/UiImage.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -94,7 +95,8 @@ TEST_P(RetryAlone, RetryStandsInTheMiddleAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(NoX3, RetryAlone,
                          ::testing::Values(AloneCase{"no video", false, 30},
-                                           AloneCase{"nothing earned", true, 0}));
+                                           AloneCase{"nothing earned", true, 0}),
+                         CaseWhat());
 
 TEST_F(GameWonScreen, TheEarnedStarsLightOneByOneHalfASecondApart) {
   Boot();
@@ -147,7 +149,8 @@ TEST_P(WinStreakBanner, WaitsASecondOnlyOnScreensWiderThan065) {
 INSTANTIATE_TEST_SUITE_P(Aspect, WinStreakBanner,
                          ::testing::Values(StreakCase{"phone 0.5625", {540, 960}, -300, 0},
                                            StreakCase{"exactly 0.65", {650, 1000}, -230, 0},
-                                           StreakCase{"tablet 0.75", {1536, 2048}, -230, 1}));
+                                           StreakCase{"tablet 0.75", {1536, 2048}, -230, 1}),
+                         CaseWhat());
 
 }  // namespace
 }  // namespace sf::test

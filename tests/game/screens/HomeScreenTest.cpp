@@ -17,6 +17,7 @@
 #include "game/match/Sound.h"
 #include "game/match/UiPress.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -37,6 +38,7 @@ class HomeScreen : public ScreensFixture {
 // --- buying a locked skin ---------------------------------------------------------------
 
 struct PriceCase {
+  const char* name;
   int price;
   const char* shown;
 };
@@ -50,10 +52,11 @@ TEST_P(PriceLabels, ThePriceShowsWithTheCoinIconGroupedOrFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, PriceLabels,
-                         ::testing::Values(PriceCase{0, "<sprite=0> FREE"},
-                                           PriceCase{12500, "<sprite=0> 12,500"},
-                                           PriceCase{999, "<sprite=0> 999"},
-                                           PriceCase{1000000, "<sprite=0> 1,000,000"}));
+                         ::testing::Values(PriceCase{"Free", 0, "<sprite=0> FREE"},
+                                           PriceCase{"Thousands", 12500, "<sprite=0> 12,500"},
+                                           PriceCase{"BelowAThousand", 999, "<sprite=0> 999"},
+                                           PriceCase{"Millions", 1000000, "<sprite=0> 1,000,000"}),
+                         CaseName());
 
 struct OfferCase {
   const char* what;
@@ -94,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"affordable, video ready", true, 1000, 1000, true, true, false, true, false},
         OfferCase{"a video tops the wallet up", true, 1000, 600, true, true, false, true, true},
         OfferCase{"out of reach, no video", false, 1000, 100, false, false, false, false, false},
-        OfferCase{"affordable, no video", false, 1000, 1000, true, false, false, true, false}));
+        OfferCase{"affordable, no video", false, 1000, 1000, true, false, false, true, false}),
+    CaseWhat());
 
 TEST_F(HomeScreen, TheArrowsAndBuyButtonsGoToTheSkinShop) {
   Boot(3);
@@ -307,7 +311,8 @@ TEST_P(PressOnControl, IsNotAGameTouch) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, PressOnControl,
                          ::testing::Values("playButton", "arrowRightRect", "settingsButton", "nameText",
-                                           "addCoinByAdButton", "coinShopButton"));
+                                           "addCoinByAdButton", "coinShopButton"),
+                         [](const auto& param) { return std::string(param.param); });
 
 TEST_F(HomeScreen, APressAwayFromTheControlsIsAGameTouch) {
   Boot(3);

@@ -18,6 +18,7 @@
 #include "game/screens/RivalArrows.h"
 #include "game/screens/ScreenEdge.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Flatter than the corner: the side edge.
                       EdgeCase{"right and a little down", {2, -1}, {450, -225}, -26.5651f},
                       EdgeCase{"no direction at all: up", {0, 0}, {0, 800}, 90}),
-    [](const auto& param) { return "case" + std::to_string(param.index); });
+    CaseWhat());
 
 TEST(ScreenEdge, InsetsLargerThanTheScreenKeepTheSpotOnTheCentreLine) {
   EdgeSpot spot = EdgeSpotTowards({100, 100}, {80, 80, 80, 80}, {1, 1});
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Bearing{"behind and left", -30, -30, kTall}, Bearing{"far right, wide", 60, 0, kWide},
                       Bearing{"far ahead, wide", 0, 60, kWide},
                       Bearing{"behind and right, wide", 30, -30, kWide}),
-    [](const auto& param) { return "case" + std::to_string(param.index); });
+    CaseWhat());
 
 TEST_F(RivalArrowsInPlay, FadesOutInAFifthOfASecondAsTheBotComesIntoView) {
   Boot();

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRaycaster.h"
 #include "game/screens/Popup.h"
 #include "tests/game/screens2/ScreensScene.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(Consent, ABackgroundTapClosesTheDialogWithoutAnAnswerSoTheNextStartAsksAg
 }
 
 struct AnswerCase {
+  const char* name;
   const char* button;
   int saved;
   bool accepted;
@@ -69,8 +71,9 @@ TEST_P(ConsentAnswers, AnAnswerIsSavedPassedOnAndNeverAskedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsentAnswers,
-                         ::testing::Values(AnswerCase{"acceptButton", 1, true},
-                                           AnswerCase{"declineButton", 0, false}));
+                         ::testing::Values(AnswerCase{"Accept", "acceptButton", 1, true},
+                                           AnswerCase{"Decline", "declineButton", 0, false}),
+                         CaseName());
 
 TEST_F(Consent, PressesOnTheDialogNeverSteerTheSpinner) {
   PressOn("acceptButton");

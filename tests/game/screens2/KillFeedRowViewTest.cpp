@@ -13,6 +13,7 @@
 #include "game/combat/KillFeedRow.h"
 #include "game/combat/KillFeedRowView.h"
 #include "tests/game/screens2/ScreensScene.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FeedRowKinds,
     ::testing::Values(RowKind{"the player's death", false, true, Color(0.7f, 0, 0, 0.5f)},
                       RowKind{"the player's kill", true, false, Color(0, 0, 0, 0.5f)},
-                      RowKind{"bots among themselves", false, false, Color(0, 0, 0, 0.5f)}));
+                      RowKind{"bots among themselves", false, false, Color(0, 0, 0, 0.5f)}),
+    CaseWhat());
 
 TEST_F(FeedRows, TheElementsFollowTheRowsSlideAndFades) {
   KillFeed::Kill(kBlue, "Rex", kRed, "Zed", true);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/text/RichText.h"
 #include "game/match/PlayerNameMarkup.h"
+#include "tests/support/CaseName.h"
 
 namespace sf {
 namespace {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
                                "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", false},
                       NameCase{"broken bytes", std::string("Re\xff") + "x", "Rex", true},
-                      NameCase{"empty", "", "", false}));
+                      NameCase{"empty", "", "", false}),
+    test::CaseWhat());
 
 }  // namespace
 }  // namespace sf

@@ -11,6 +11,7 @@
 #include "engine/ui/UiRaycaster.h"
 #include "game/screens/Popup.h"
 #include "tests/game/screens2/ScreensScene.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(Popups, OpeningAPanelClosesTheOneOpenWithoutRunningIt) {
 }
 
 struct ControlCase {
+  const char* name;
   const char* opener;
   const char* control;  // "background" or an element name
   int answers;          // times the panel's callback ran
@@ -132,12 +134,16 @@ TEST_P(PanelControls, EveryControlClosesItsPanelAndOnlyConfirmRunsTheCallback) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PanelControls,
-    ::testing::Values(ControlCase{"message", "closeButton", 0}, ControlCase{"message", "background", 0},
-                      ControlCase{"question", "cancelButton", 0}, ControlCase{"question", "background", 0},
-                      ControlCase{"question", "confirmButton", 1}, ControlCase{"loading", "background", 0},
-                      ControlCase{"coin offers", "background", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, PanelControls,
+                         ::testing::Values(ControlCase{"MessageClose", "message", "closeButton", 0},
+                                           ControlCase{"MessageBackground", "message", "background", 0},
+                                           ControlCase{"QuestionCancel", "question", "cancelButton", 0},
+                                           ControlCase{"QuestionBackground", "question", "background", 0},
+                                           ControlCase{"QuestionConfirm", "question", "confirmButton", 1},
+                                           ControlCase{"LoadingBackground", "loading", "background", 0},
+                                           ControlCase{"CoinOffersBackground", "coin offers", "background",
+                                                       0}),
+                         CaseName());
 
 TEST_F(Popups, ConfirmingAQuestionWithoutACallbackJustClosesIt) {
   Popup::Show("Watch a video for this skin?", "Watch Ad", "Cancel", nullptr);

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
 #include "tests/game/screens2/ScreensScene.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -41,6 +42,7 @@ class Streaks : public ScreensScene {
 };
 
 struct CountCase {
+  const char* name;
   int streak;
   std::vector<std::string> shown;
   double step;  // seconds between two values
@@ -67,12 +69,14 @@ TEST_P(StreakCounts, TheNumberStepsThroughEveryValueUpToTheStreakInHalfASecond) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreakCounts,
-                         ::testing::Values(CountCase{0, {"WIN STREAK: 0"}, 0},
-                                           CountCase{1, {"WIN STREAK: 0", "WIN STREAK: 1"}, 0.5},
-                                           CountCase{4,
+                         ::testing::Values(CountCase{"NoStreak", 0, {"WIN STREAK: 0"}, 0},
+                                           CountCase{"OneWin", 1, {"WIN STREAK: 0", "WIN STREAK: 1"}, 0.5},
+                                           CountCase{"FourWins",
+                                                     4,
                                                      {"WIN STREAK: 0", "WIN STREAK: 1", "WIN STREAK: 2",
                                                       "WIN STREAK: 3", "WIN STREAK: 4"},
-                                                     0.125}));
+                                                     0.125}),
+                         CaseName());
 
 struct FillCase {
   const char* what;
@@ -107,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreakBars,
                          ::testing::Values(FillCase{"a first win", 1, 1, 1.0f},
                                            FillCase{"two of five", 2, 5, 0.4f},
                                            FillCase{"a player who never won", 0, 0, 0.0f},
-                                           FillCase{"a streak lost", 0, 3, 0.0f}));
+                                           FillCase{"a streak lost", 0, 3, 0.0f}),
+                         CaseWhat());
 
 TEST_F(Streaks, ARefreshPutsTheDisplayBackAtTheStartWithTheSavedValues) {
   BootWith(2, 4);

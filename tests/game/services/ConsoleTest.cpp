@@ -7,6 +7,7 @@
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
 #include "game/services/TuningReaders.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedRemoteConfig.h"
 
@@ -82,6 +83,7 @@ TEST(Console, TheRecordIsAbsentWithoutAConsole) {
 }
 
 struct BadValue {
+  const char* name;
   const char* key;
   const char* text;
 };
@@ -111,19 +113,27 @@ std::string Enormous() { return "[" + std::string(70000, ' ') + "\"1\"]"; }
 INSTANTIATE_TEST_SUITE_P(
     EveryJsonKey, ConsoleBadRemoteValue,
     ::testing::Values(
-        BadValue{R::platformSize, "not json"}, BadValue{R::platformSize, "[30,35]"},
-        BadValue{R::platformSize, "[]"}, BadValue{R::platformSize, R"({"a":"1"})"},
-        BadValue{R::platformSize, R"(["30","x"])"}, BadValue{R::platformSize, R"(["99999999999"])"},
-        BadValue{R::winDiffMaxSpeed, R"([{"perc":30,"val":"1"}])"},
-        BadValue{R::winDiffMaxSpeed, R"([{"perc":"30"}])"}, BadValue{R::winDiffMaxSpeed, "[]"},
-        BadValue{R::winDiffMaxSpeed, R"(["30"])"}, BadValue{R::winDiffStrong, R"([{"perc":"a","val":"1"}])"},
-        BadValue{R::winDiffStrong, "{"}, BadValue{R::winDiffStrong, R"([{"perc":"30","val":"1,5"}])"},
-        BadValue{R::spinnerData, R"({"power":6000})"},
-        BadValue{R::spinnerData, R"({"power":"6000","maxSpeed":"5","strong":"500","impactDur":"0.2"})"},
-        BadValue{R::spinnerData, R"(["6000"])"},
-        BadValue{R::spinnerData,
+        BadValue{"PlatformSizeNotJson", R::platformSize, "not json"},
+        BadValue{"PlatformSizeNumbers", R::platformSize, "[30,35]"},
+        BadValue{"PlatformSizeEmpty", R::platformSize, "[]"},
+        BadValue{"PlatformSizeObject", R::platformSize, R"({"a":"1"})"},
+        BadValue{"PlatformSizeWord", R::platformSize, R"(["30","x"])"},
+        BadValue{"PlatformSizeOverflowing", R::platformSize, R"(["99999999999"])"},
+        BadValue{"MaxSpeedNumericPerc", R::winDiffMaxSpeed, R"([{"perc":30,"val":"1"}])"},
+        BadValue{"MaxSpeedWithoutVal", R::winDiffMaxSpeed, R"([{"perc":"30"}])"},
+        BadValue{"MaxSpeedEmpty", R::winDiffMaxSpeed, "[]"},
+        BadValue{"MaxSpeedNotObjects", R::winDiffMaxSpeed, R"(["30"])"},
+        BadValue{"StrongWordPerc", R::winDiffStrong, R"([{"perc":"a","val":"1"}])"},
+        BadValue{"StrongUnclosed", R::winDiffStrong, "{"},
+        BadValue{"StrongCommaDecimal", R::winDiffStrong, R"([{"perc":"30","val":"1,5"}])"},
+        BadValue{"SpinnerDataNumericPower", R::spinnerData, R"({"power":6000})"},
+        BadValue{"SpinnerDataWithoutRotationSpeed", R::spinnerData,
+                 R"({"power":"6000","maxSpeed":"5","strong":"500","impactDur":"0.2"})"},
+        BadValue{"SpinnerDataList", R::spinnerData, R"(["6000"])"},
+        BadValue{"SpinnerDataInfinitePower", R::spinnerData,
                  R"({"power":"inf","maxSpeed":"5","strong":"500","impactDur":"0.2","rotationSpeed":"1"})"},
-        BadValue{R::spinnerData, ""}));
+        BadValue{"SpinnerDataEmpty", R::spinnerData, ""}),
+    test::CaseName());
 
 TEST(ConsoleBadRemoteValueSize, AnEnormousTextIsRefused) {
   EXPECT_FALSE(ParseWinDiff(Enormous(), K::RemoteConfig::winDiffStrong).has_value());
