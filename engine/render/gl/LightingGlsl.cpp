@@ -13,8 +13,10 @@ vec3 ShadeSurface(vec3 base, vec3 n, vec3 toEye, float smoothness) {
   float diffuse = max((dot(n, l) + kWrap) / (1.0 + kWrap), 0.0);
   vec3 ambient = mix(groundAmbient.rgb, skyAmbient.rgb, n.y * 0.5 + 0.5);
   vec3 color = base * (ambient * kAmbientWeight + sunColor.rgb * (diffuse * kSunWeight));
-  float shininess = exp2(3.0 + 7.0 * smoothness);
-  float highlight = pow(max(dot(n, normalize(l + toEye)), 0.0), shininess) * smoothness;
+  // A matt surface (smoothness 0, the water's base) skips the highlight's two powers.
+  float highlight = 0.0;
+  if (smoothness > 0.0)
+    highlight = pow(max(dot(n, normalize(l + toEye)), 0.0), exp2(3.0 + 7.0 * smoothness)) * smoothness;
   float rim = 1.0 - max(dot(n, toEye), 0.0);
   return color + sunColor.rgb * highlight + skyAmbient.rgb * (rim * rim * rim * kRimWeight);
 }

@@ -23,8 +23,9 @@ constexpr int kGridCells = 64;  // per side
 constexpr float kRippleTilesPerUnit = 1.0f / 8.0f;
 constexpr double kRippleSpeedOfSwell = 1.6;
 
-// The swell: two long waves crossing at an angle. Shared by both stages so the
-// fragment normals match the moving grid exactly.
+// The swell: two long waves crossing at an angle. The grid's vertices move with it and
+// hand its slope on to the fragments: the waves are long next to a grid cell, so the
+// interpolated slope is the swell's, and the pixels only add the fine ripples.
 const char* const kSwellGlsl = R"(
 uniform vec4 wave;   // x: swell length, y: ripple length, z: swell height
 uniform vec2 phase;  // radians: swell, ripples
@@ -58,11 +59,14 @@ uniform mat4 model;
 uniform vec3 localMin;
 uniform vec3 localMax;
 out vec3 vWorld;
+out vec2 vSwellSlope;
 void main() {
   vec3 local = vec3(mix(localMin.x, localMax.x, grid.x), localMax.y, mix(localMin.z, localMax.z, grid.y));
   vec4 world = model * vec4(local, 1.0);
-  world.y += Swell(world.xz).x;
+  vec3 swell = Swell(world.xz);
+  world.y += swell.x;
   vWorld = world.xyz;
+  vSwellSlope = swell.yz;
   gl_Position = viewProjection * world;
 }
 )";
@@ -70,6 +74,7 @@ void main() {
 const char* const kSurfaceFragment = R"(
 uniform vec4 color;
 in vec3 vWorld;
+in vec2 vSwellSlope;
 out vec4 fragColor;
 // Fine ripples: three short waves in different directions, as slopes.
 vec2 Ripples(vec2 p) {
@@ -86,11 +91,12 @@ void main() {
   toEye /= max(distanceToEye, 1e-4);
   // Ripples calm down with distance so the far sea does not shimmer.
   float calm = 1.0 - smoothstep(fogRange.x * 0.3, fogRange.x, distanceToEye);
-  vec2 slope = Swell(vWorld.xz).yz + Ripples(vWorld.xz) * calm;
+  vec2 slope = vSwellSlope + Ripples(vWorld.xz) * calm;
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
   vec3 base = ShadeSurface(color.rgb, n, toEye, 0.0);
   float facing = max(dot(n, toEye), 0.0);
-  float fresnel = pow(1.0 - facing, 4.0);
+  float grazing = (1.0 - facing) * (1.0 - facing);
+  float fresnel = grazing * grazing;
   vec3 sky = mix(skyAmbient.rgb, vec3(1.0), 0.35);
   vec3 water = mix(base, sky, fresnel * 0.55);
   float sparkle = pow(max(dot(n, normalize(towardsSun.xyz + toEye)), 0.0), 180.0);
