@@ -52,5 +52,11 @@ fuzz: build-fuzz
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && scripts/with-display "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
+# The web build's page on http://127.0.0.1:$(PORT)/ for a browser (make web builds it).
+PORT ?= 8080
+.PHONY: serve
+serve:
+	node tests/web/serve.mjs build/web $(PORT)
+
 clean:
 	rm -rf build
