@@ -8,10 +8,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 TEST_JOBS ?= $(shell [ $(JOBS) -gt 4 ] && echo $(JOBS) || echo 4)
 ARGS ?=
 
+# The port `make serve` serves the web build on (127.0.0.1 only).
+PORT ?= 8080
+export NODE_PATH := /usr/share/nodejs
+
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test deps build build-asan build-fuzz test-release test-asan test-fuzz fuzz bench clean
+.PHONY: run test deps web-deps build build-asan build-fuzz web serve test-release test-asan test-fuzz test-web fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +27,17 @@ build: deps
 build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+
+web-deps: deps
+	@JOBS=$(JOBS) scripts/install-web-deps
+
+# The game as a web page (Emscripten, WebGL2) in build/web.
+web: web-deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+serve: web
+	node tests/web/serve.mjs build/web $(PORT)
 
 build-fuzz: deps
 	cmake --preset fuzz
@@ -51,12 +66,6 @@ fuzz: build-fuzz
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && scripts/with-display "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
-
-# The web build's page on http://127.0.0.1:$(PORT)/ for a browser (make web builds it).
-PORT ?= 8080
-.PHONY: serve
-serve:
-	node tests/web/serve.mjs build/web $(PORT)
 
 clean:
 	rm -rf build

@@ -1,4 +1,9 @@
 # Libraries come from Debian packages (scripts/install-deps); nothing is downloaded.
+# The web build makes the same targets from cmake/WebDependencies.cmake.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(fmt REQUIRED)

@@ -16,6 +16,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(spinfall_options INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 target_include_directories(spinfall_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(EMSCRIPTEN)
+  # The game throws and catches (bad input, console errors): the browser build keeps exceptions on.
+  target_compile_options(spinfall_options INTERFACE -fexceptions)
+  target_link_options(spinfall_options INTERFACE -fexceptions)
+  # Its clang 14 finds the coroutine types under std::experimental (Routine.h) and says so.
+  target_compile_options(spinfall_options INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 if(SPINFALL_SANITIZE)
   target_compile_options(spinfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(spinfall_options INTERFACE -fsanitize=address,undefined)

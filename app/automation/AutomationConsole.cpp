@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/core/DecimalText.h"
+
 namespace sf {
 
 namespace {
@@ -58,8 +60,7 @@ long long CommandArgs::Integer(size_t i, const char* what, long long lo, long lo
 double CommandArgs::Number(size_t i, const char* what, double lo, double hi) const {
   const std::string& w = Word(i, what);
   double v = 0;
-  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-  if (ec != std::errc{} || end != w.data() + w.size() || !std::isfinite(v))
+  if (!ReadDecimal(w, v) || !std::isfinite(v))
     throw CommandError(std::string(what) + " must be a number, not '" + w + "'");
   if (v < lo || v > hi) throw CommandError(std::string(what) + " is out of range");
   return v;

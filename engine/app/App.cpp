@@ -75,7 +75,7 @@ void App::Step(double realSeconds) {
   platform_.Pump();
   // A scene loaded at the end of this frame has not started (its screens are not laid out, its
   // camera not placed): the last picture, the transition's cover, stays up until its first frame.
-  if (!world_->Scenes().LoadedThisFrame()) Render();
+  if (drawing_ && !world_->Scenes().LoadedThisFrame()) Render();
 }
 
 bool App::Render(Image* capture) {

@@ -53,6 +53,9 @@ class App {
   Renderer& GetRenderer() { return *backends_.renderer; }
   /// True when frames are drawn on a display (a window).
   bool HasDisplay() const { return backends_.display != nullptr; }
+  /// While off, Step runs frames without drawing them: an automation command that runs many
+  /// frames inside one call of the web page, where the browser shows only the last, draws that one.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
   /// Draws the current frame without stepping the game and presents it; with `capture`,
   /// reads the frame back into it first. False when nothing could be drawn or read.
   bool Render(Image* capture = nullptr);
@@ -97,6 +100,7 @@ class App {
   std::vector<InputEvent> events_;
   bool focus_ = true;
   bool shutDown_ = false;
+  bool drawing_ = true;
 };
 
 }  // namespace sf

@@ -12,7 +12,20 @@
 // Routine (runs it to its end first). A wait never ends in the frame it began.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace sf::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace sf::coro
+#else
+// The web build's standard library (LLVM 14's libc++) has coroutines under their draft names.
+#include <experimental/coroutine>
+namespace sf::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace sf::coro
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -24,7 +37,7 @@ class Routine {
  public:
   enum class WaitKind { None, NextFrame, GameTime, RealTime, Until, Child };
   struct promise_type;
-  using CoHandle = std::coroutine_handle<promise_type>;
+  using CoHandle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
     WaitKind waitKind = WaitKind::None;
@@ -37,8 +50,8 @@ class Routine {
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(CoHandle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
     void SetWait(WaitKind kind, double seconds = 0) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -63,7 +64,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
   auto op = std::make_shared<AsyncSceneLoad>();
   op->buildIndex = buildIndex;
   if (const Preparer& prepare = scenes_[static_cast<size_t>(buildIndex)].prepare)
-    op->preparation = std::async(std::launch::async, prepare);
+    op->preparation = RunInBackground(prepare);
   async_.push_back(op);
   return op;
 }

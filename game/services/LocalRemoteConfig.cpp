@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Background.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
@@ -123,7 +124,7 @@ void LocalRemoteConfig::Fetch(std::function<void(FetchOutcome)> done) {
   fetchStarted_ = lastPump_;
   info_.lastFetchStatus = LastFetchStatus::Pending;
   if (file_) {
-    fetchResult_ = std::async(std::launch::async, [path = *file_] { return ReadValuesFile(path); });
+    fetchResult_ = RunInBackground([path = *file_] { return ReadValuesFile(path); });
   } else {
     std::promise<FileResult> none;
     none.set_value(FileResult{true, {}, {}});

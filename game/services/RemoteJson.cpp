@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/JsonDepth.h"
 #include "game/services/RemoteRanges.h"
 
@@ -29,9 +30,7 @@ std::optional<int> ParseIntText(std::string_view text) {
 
 std::optional<float> ParseFloatText(std::string_view text) {
   float v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-  if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v))
-    return std::nullopt;
+  if (!ReadDecimal(text, v, /*fixed=*/true) || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

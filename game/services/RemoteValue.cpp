@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/DecimalText.h"
+
 namespace sf {
 
 int64_t RemoteValue::LongValue() const {
@@ -13,9 +15,7 @@ int64_t RemoteValue::LongValue() const {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec == std::errc{} && end == text.data() + text.size()) return v;
   double d = 0;
-  auto [dend, dec] = std::from_chars(text.data(), text.data() + text.size(), d);
-  if (dec == std::errc{} && dend == text.data() + text.size() && std::isfinite(d) && std::fabs(d) < 9.2e18)
-    return static_cast<int64_t>(d);
+  if (ReadDecimal(text, d) && std::isfinite(d) && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/platform/sdl/SdlGamepadHaptics.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/sdl/RumblePattern.h"
+#include "engine/platform/RumblePattern.h"
 
 #include <SDL.h>
 

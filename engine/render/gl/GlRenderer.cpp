@@ -45,6 +45,15 @@ const Color& SkyWithoutCamera() {
 }  // namespace
 
 void GlRenderer::ReportGlErrors() {
+  // Asking for errors waits until the GPU has caught up with the frame. A desktop driver answers
+  // at once; a browser's WebGL answers through its GPU process, which costs a frame's worth of
+  // time, so the web build asks once in a while.
+#ifdef __EMSCRIPTEN__
+  constexpr int kFramesBetweenChecks = 600;
+#else
+  constexpr int kFramesBetweenChecks = 1;
+#endif
+  if (framesDrawn_++ % kFramesBetweenChecks != 0) return;
   for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
     if (std::find(reportedErrors_.begin(), reportedErrors_.end(), error) != reportedErrors_.end()) continue;
     reportedErrors_.push_back(error);

@@ -63,6 +63,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<UiPass> uiPass_;
   RenderStats stats_;
   std::vector<unsigned> reportedErrors_;
+  uint64_t framesDrawn_ = 0;
   int width_ = 0, height_ = 0;  // of the last frame drawn; zero when there is none
 };
 

@@ -8,8 +8,12 @@
 namespace sf {
 
 namespace {
-// GLSL 3.30 core; an ES 3.0 build swaps this for "#version 300 es" plus a default precision.
+// GLSL 3.30 core on the desktop; WebGL2 speaks GLSL ES 3.00, which needs default precisions.
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
 constexpr std::string_view kHeader = "#version 330 core\n";
+#endif
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;

@@ -3,7 +3,7 @@
 // vibration off, and pads coming and going. The pads are SDL's virtual
 // joysticks, which record the rumble they are asked for.
 #include "engine/core/Log.h"
-#include "engine/platform/sdl/RumblePattern.h"
+#include "engine/platform/RumblePattern.h"
 #include "engine/platform/sdl/SdlGamepadHaptics.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-// How each haptic pulse feels on a gamepad: the strength of the low- and
+// How each haptic pulse feels on a gamepad (and how long a phone vibrates): the strength of the low- and
 // high-frequency motors (0..0xFFFF) and how long they run. A light tick is a
 // short, mostly high-frequency buzz; a warning is one medium 120 ms pulse (a
 // single pulse needs no timer, so it stays exact whatever the frame rate); a
