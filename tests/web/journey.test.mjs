@@ -2,28 +2,15 @@
 // question, the play button, a drag that steers, the match to its end and a retry.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { kPhone, startSession } from './support/browser.mjs';
-import { playToTheEnd, playerOf, waitFor, waitForReachable } from './support/wait.mjs';
+import { startSession } from './support/browser.mjs';
+import { travelAfterADrag } from './support/steering.mjs';
+import { playToTheEnd, waitFor, waitForReachable } from './support/wait.mjs';
 
 let session;
 before(async () => {
   session = await startSession();
 });
 after(() => session?.close());
-
-// How far the finger travels in a steering drag, in CSS pixels, and for how many frames it
-// then stays there so the spinner has time to follow.
-const kDragPixels = 150;
-const kHoldFrames = 20;
-
-// The player's spinner's sideways travel while a finger drags by dx.
-async function sidewaysTravelOfADrag(game, dx) {
-  const before = playerOf(await game.ask('state')).position;
-  const middle = { x: kPhone.width / 2, y: kPhone.height * 0.6 };
-  await game.drag(middle, { dx, dy: 0 }, 15, kHoldFrames);
-  const after = playerOf(await game.ask('state')).position;
-  return { dx: after[0] - before[0], dz: after[2] - before[2] };
-}
 
 // One stage of the journey; a failure names it, and the stages after it do not run.
 async function step(name, body) {
@@ -56,11 +43,9 @@ test('a player taps through consent and play, steers, ends the match and retries
     assert.equal((await game.ask('state')).state, 'Start');
   });
 
-  await step('a drag steers the spinner the way the finger goes', async () => {
-    const right = await sidewaysTravelOfADrag(game, kDragPixels);
-    assert.ok(right.dx > 0.2, `a drag to the right moved the spinner ${JSON.stringify(right)}`);
-    const left = await sidewaysTravelOfADrag(game, -kDragPixels);
-    assert.ok(left.dx < -0.2, `a drag to the left moved the spinner ${JSON.stringify(left)}`);
+  await step('a drag up steers the spinner up the screen', async () => {
+    const travel = await travelAfterADrag(game, { dx: 0, dy: -80 });
+    assert.ok(travel.dz > 0.2 && travel.dz > Math.abs(travel.dx), `the spinner went ${JSON.stringify(travel)}`);
   });
 
   let end;
@@ -71,10 +56,12 @@ test('a player taps through consent and play, steers, ends the match and retries
 
   await step('retry', async () => {
     await game.ask('run 7'); // the end screen's sequence
-    await waitForReachable(game, 'retryRect');
+    // A win offers RETRY; a loss offers a revive, and its NO, THANKS starts the match again.
+    const retry = end.state === 'Won' ? 'retryRect' : 'looseItRect';
+    await waitForReachable(game, retry);
     const coins = (await game.ask('state')).coins;
     assert.ok(coins > 500, `the match paid its reward: ${coins}`);
-    await game.tap('retryRect');
+    await game.tap(retry);
     const next = await waitFor(game, 'state', (a) => a.state === 'Idle', { timeoutMs: 15_000, what: 'the next match scene' });
     assert.equal(next.mission, end.state === 'Won' ? 2 : 1);
     assert.equal(next.coins, coins, 'the coins the match paid stay');

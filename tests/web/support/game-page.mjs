@@ -102,21 +102,21 @@ export class GamePage {
 
   /**
    * A finger goes down at `from` (CSS pixels), travels by {dx, dy} CSS pixels over `frames`
-   * animation frames (y down, as the page counts it), stays there `holdFrames` more and lifts.
+   * frames (y down, as the page counts it), stays there `holdFrames` more and lifts. A frame
+   * is an animation frame of the browser's, or with gameFrames one 1/60 s frame of the
+   * game's run by `step` (the touches still come as the browser's own events).
    */
-  async drag(from, { dx, dy }, frames = 20, holdFrames = 0) {
+  async drag(from, { dx, dy }, { frames = 20, holdFrames = 0, gameFrames = false } = {}) {
+    const frame = gameFrames ? () => this.ask('step 1') : () => this.animationFrames(1);
     await this.touch('touchStart', [from]);
-    await this.animationFrames(1);
+    await frame();
     for (let i = 1; i <= frames; i++) {
       await this.touch('touchMove', [{ x: from.x + (dx * i) / frames, y: from.y + (dy * i) / frames }]);
-      await this.animationFrames(1);
+      await frame();
     }
-    for (let i = 0; i < holdFrames; i++) {
-      await this.touch('touchMove', [{ x: from.x + dx, y: from.y + dy }]);
-      await this.animationFrames(1);
-    }
+    for (let i = 0; i < holdFrames; i++) await frame();
     await this.touch('touchEnd', []);
-    await this.animationFrames(1);
+    await frame();
   }
 
   /** The canvas, drawn as it stands, as a PNG buffer. */
