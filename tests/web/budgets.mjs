@@ -17,10 +17,11 @@ const kBudgets = {
   cpuMsMedian: 4,
   memoryBytes: 256 * MB,
 };
-// A match played by the autopilot in short stretches between the browser's frames; it is
-// called off after this long.
-const kPilotStretchSeconds = 0.5;
+// The match runs in real time on the browser's own frames alone: the player's spinner is
+// left where it stands while the bots fight it out and push it off, so no console command
+// runs frames of its own inside the measurement. It is called off after this long.
 const kMatchTimeoutMs = 180_000;
+const kPollFrames = 30;
 
 // The files of the page that make up its download whether or not the page has asked for
 // them all by its first frame.
@@ -70,14 +71,15 @@ try {
   const started = Date.now();
   let end;
   for (;;) {
-    end = await game.ask(`pilot ${kPilotStretchSeconds}`);
+    await game.animationFrames(kPollFrames);
+    end = await game.ask('state'); // runs no frame
     if (end.state === 'Won' || end.state === 'Over') break;
     if (Date.now() - started > kMatchTimeoutMs) throw new Error(`the match was still on after ${kMatchTimeoutMs} ms`);
-    await game.animationFrames(1);
   }
   const stats = await game.stats();
   figures.match = {
     result: end.state,
+    gameSeconds: Math.round(end.time * 10) / 10,
     seconds: Math.round((Date.now() - started) / 100) / 10,
     frames: stats.frames,
     frameMsMedian: stats.frameMsMedian,

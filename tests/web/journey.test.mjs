@@ -43,6 +43,19 @@ test('a player taps through consent and play, steers, ends the match and retries
     assert.equal((await game.ask('state')).state, 'Start');
   });
 
+  await step('the match start reaches analytics: the hook, the in-page log and the console', async () => {
+    const { delivered, inPageLog } = await game.page.evaluate(() => ({
+      delivered: window.spinfall.analytics,
+      inPageLog: document.getElementById('analytics-log').textContent,
+    }));
+    const started = delivered.find((e) => e.name === 'level_started');
+    assert.ok(started, `no level_started in ${JSON.stringify(delivered)}`);
+    assert.equal(started.params?.level, '1');
+    assert.ok(started.time, 'the event has its time');
+    assert.match(inPageLog, /"name":"level_started"/);
+    assert.ok(game.consoleLines('log', /level_started/).length > 0, 'the console has it');
+  });
+
   await step('a drag up steers the spinner up the screen', async () => {
     const travel = await travelAfterADrag(game, { dx: 0, dy: -80 });
     assert.ok(travel.dz > 0.2 && travel.dz > Math.abs(travel.dx), `the spinner went ${JSON.stringify(travel)}`);
