@@ -10,7 +10,8 @@ namespace {
 /// The value below which `share` of `values` lie; null for none.
 nlohmann::json Quantile(std::vector<double> values, double share) {
   if (values.empty()) return nullptr;
-  const size_t at = std::min(values.size() - 1, static_cast<size_t>(std::floor(share * static_cast<double>(values.size()))));
+  const size_t at = std::min(values.size() - 1,
+                             static_cast<size_t>(std::floor(share * static_cast<double>(values.size()))));
   std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
   return values[at];
 }

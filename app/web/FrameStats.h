@@ -1,7 +1,8 @@
 // FrameStats: how the page's frames went since the last reset: how many the
 // browser's animation frames drove, the median interval between them and the
 // median and 95th percentile of the game's own work in each (milliseconds).
-// A page left open keeps only its recent frames. The page's stats() reads it; the budgets of the web build are measured on it.
+// A page left open keeps only its recent frames. The page's stats() reads it; the budgets of the web build
+// are measured on it.
 #pragma once
 
 #include <string>

@@ -16,7 +16,8 @@ PageOptions PageOptions::Read(const std::vector<std::string>& arguments) {
       if (error == std::errc() && end == value.data() + value.size() && !value.empty())
         options.seed = seed;
       else
-        Log::Warnf("page: the seed {:?} is not a whole number from 0 up; playing seed {}", value, options.seed);
+        Log::Warnf("page: the seed {:?} is not a whole number from 0 up; playing seed {}", value,
+                   options.seed);
     } else if (key == "ads") {
       if (auto mode = SimulatedAdNetwork::ParseMode(value))
         options.ads = *mode;

@@ -28,13 +28,17 @@
 namespace {
 
 // Tells the page a frame is on the canvas (the first one resolves spinfall.ready).
+// clang-format off
 EM_JS(void, sf_page_frame_drawn, (), {
   if (Module.onSpinfallFrame) Module.onSpinfallFrame();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, sf_page_failed, (const char* message), {
   if (Module.onSpinfallFailure) Module.onSpinfallFailure(UTF8ToString(message));
 });
+// clang-format on
 
 /// Everything the running page keeps: the browser's loop calls back into it after main returns.
 struct Page {

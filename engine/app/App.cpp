@@ -72,6 +72,7 @@ void App::Step(double realSeconds) {
   }
   input_.BeginFrame(events_);
   world_->Frame(realSeconds);
+  if (backends_.input) backends_.input->SetTextEntry(input_.TextEntry());
   platform_.Pump();
   // A scene loaded at the end of this frame has not started (its screens are not laid out, its
   // camera not placed): the last picture, the transition's cover, stays up until its first frame.

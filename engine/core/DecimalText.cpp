@@ -24,7 +24,8 @@ bool ReadByStrtod(std::string_view text, T& out, bool fixed) {
   errno = 0;
   const double value = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size() || errno == ERANGE) return false;
-  if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+  if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
+    return false;
   out = static_cast<T>(value);
   return true;
 }
@@ -51,6 +52,8 @@ bool Read(std::string_view text, T& out, bool fixed) {
 
 bool ReadDecimal(std::string_view text, double& out, bool fixed) { return Read(text, out, fixed); }
 bool ReadDecimal(std::string_view text, float& out, bool fixed) { return Read(text, out, fixed); }
-bool ReadDecimalByStrtod(std::string_view text, double& out, bool fixed) { return ReadByStrtod(text, out, fixed); }
+bool ReadDecimalByStrtod(std::string_view text, double& out, bool fixed) {
+  return ReadByStrtod(text, out, fixed);
+}
 
 }  // namespace sf

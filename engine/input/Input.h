@@ -63,6 +63,9 @@ class Input {
   bool GetKeyUp(Key key) const { return KeyState(key).Up(); }
   /// Everything typed this frame, UTF-8, in order.
   const std::string& TextThisFrame() const { return text_; }
+  /// A text field is being edited: a phone's backend shows its on-screen keyboard meanwhile.
+  void SetTextEntry(bool editing) { textEntry_ = editing; }
+  bool TextEntry() const { return textEntry_; }
 
   /// Ends every held button, key and touch at the start of the next frame,
   /// before that frame's events: for a focus loss noticed between frames. A
@@ -89,6 +92,7 @@ class Input {
   std::string text_;
   Vec2 screenSize_ = kDefaultScreenSize;
   bool releasePending_ = false;
+  bool textEntry_ = false;
 };
 
 }  // namespace sf

@@ -14,6 +14,9 @@ class InputSource {
   virtual ~InputSource() = default;
   /// Appends the events that arrived since the last poll, oldest first.
   virtual void Poll(std::vector<InputEvent>& out) = 0;
+  /// Told after each frame whether a text field is being edited (Input::TextEntry): a backend
+  /// with an on-screen keyboard shows it meanwhile. Desktop keyboards need nothing.
+  virtual void SetTextEntry(bool /*editing*/) {}
 };
 
 }  // namespace sf

@@ -47,12 +47,14 @@ void InputField::Focus() {
   if (focused_ || !IsActiveAndEnabled()) return;
   focused_ = true;
   original_ = text_;
+  if (Input* input = GetWorld().Find<Input>()) input->SetTextEntry(true);
   RestartBlink();
   if (UiEventSystem* events = UiEventSystem::Of(GetWorld())) events->SetSelected(this);
 }
 
 void InputField::Unfocus() {
   focused_ = false;
+  if (Input* input = GetWorld().Find<Input>()) input->SetTextEntry(false);
   if (UiEventSystem* events = UiEventSystem::Of(GetWorld()); events && events->Selected() == this)
     events->SetSelected(nullptr);
 }

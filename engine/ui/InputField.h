@@ -8,7 +8,8 @@
 // and a multi-byte character is never cut, so the text is always
 // well-formed UTF-8. Text set from code goes through the same filter (with a
 // warning when something is dropped), so a damaged saved name cannot break
-// the field.
+// the field. While focused it tells Input a text is being edited
+// (Input::SetTextEntry), so a phone shows its keyboard.
 //
 // The field shows its text through textComponent, escaped, so the text
 // shows exactly as typed and can never change the look of the label; the

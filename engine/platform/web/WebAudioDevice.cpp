@@ -9,43 +9,50 @@
 namespace {
 
 // Makes the context (suspended until a gesture) and the listeners that resume it.
+// clang-format off
 EM_JS(int, sf_audio_open, (), {
   var AudioContextClass = window.AudioContext || window.webkitAudioContext;
   if (!AudioContextClass) return 0;
   var audio = {context : new AudioContextClass(), buffers : new Map()};
   var resume = function() {
-    if (audio.context.state !== "running") audio.context.resume().catch(function() {});
+    if (audio.context.state !== "running") audio.context.resume().catch(function(){});
   };
   audio.unlock = resume;
-  ["pointerup", "pointerdown", "touchend", "mousedown", "keydown"].forEach(function(name) {
-    window.addEventListener(name, resume, {capture : true, passive : true});
-  });
+  [ "pointerup", "pointerdown", "touchend", "mousedown", "keydown" ].forEach(
+      function(name) { window.addEventListener(name, resume, {capture : true, passive : true}); });
   Module.spinfallAudio = audio;
   return 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, sf_audio_close, (), {
   var audio = Module.spinfallAudio;
   if (!audio) return;
-  ["pointerup", "pointerdown", "touchend", "mousedown", "keydown"].forEach(function(name) {
-    window.removeEventListener(name, audio.unlock, {capture : true});
-  });
+  [ "pointerup", "pointerdown", "touchend", "mousedown", "keydown" ].forEach(
+      function(name) { window.removeEventListener(name, audio.unlock, {capture : true}); });
   audio.context.close();
   Module.spinfallAudio = null;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, sf_audio_running, (), {
   var audio = Module.spinfallAudio;
   return audio && audio.context.state === "running" && !document.hidden ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, sf_audio_upload, (const char* name, const float* samples, int count, int rate), {
   var audio = Module.spinfallAudio;
   var buffer = audio.context.createBuffer(1, Math.max(count, 1), rate);
   if (count > 0) buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
   audio.buffers.set(UTF8ToString(name), buffer);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, sf_audio_play, (const char* name, float volume), {
   var audio = Module.spinfallAudio;
   var buffer = audio.buffers.get(UTF8ToString(name));
@@ -58,6 +65,7 @@ EM_JS(void, sf_audio_play, (const char* name, float volume), {
   gain.connect(audio.context.destination);
   source.start();
 });
+// clang-format on
 
 }  // namespace
 

@@ -16,7 +16,9 @@ std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector, std::s
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_TRUE;  // the water keeps to its outline with it
-  attributes.antialias = EM_TRUE;
+  // No multisampling: phones draw at device pixels, where the edges are already fine, and under
+  // software WebGL it cost 54 ms a frame against 30 without (540x960, docs/web.md).
+  attributes.antialias = EM_FALSE;
   attributes.premultipliedAlpha = EM_TRUE;
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
@@ -36,7 +38,9 @@ std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector, std::s
   return canvas;
 }
 
-WebCanvas::~WebCanvas() { emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_)); }
+WebCanvas::~WebCanvas() {
+  emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
+}
 
 double WebCanvas::PixelRatio() const {
   const double ratio = emscripten_get_device_pixel_ratio();

@@ -5,7 +5,10 @@
 // Touches are taken with preventDefault, so the page neither scrolls nor zooms
 // under a drag and the browser synthesises no mouse events from them (a tap
 // must not press twice). A hidden page or a window that loses focus releases
-// everything held, as a desktop window losing focus does.
+// everything held, as a desktop window losing focus does. While the game edits
+// a text field, a hidden text box of the page holds the focus, so a phone
+// shows its on-screen keyboard; what is typed into it arrives as text (and
+// deletions as Backspace), whichever keyboard typed it.
 #pragma once
 
 #include <functional>
@@ -25,6 +28,7 @@ class WebEventSource final : public InputSource {
   WebEventSource& operator=(const WebEventSource&) = delete;
 
   void Poll(std::vector<InputEvent>& out) override;
+  void SetTextEntry(bool editing) override;
 
   /// The page became visible and focused (true) or hidden or blurred (false).
   std::function<void(bool)> onFocus;
@@ -39,6 +43,7 @@ class WebEventSource final : public InputSource {
   const WebCanvas& canvas_;
   std::vector<InputEvent> queue_;
   bool focused_ = true;
+  bool textEntry_ = false;
 };
 
 }  // namespace sf

@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 EM_JS(int, sf_vibration_available, (), { return typeof navigator.vibrate === "function" ? 1 : 0; });
 
 EM_JS(void, sf_vibrate, (int milliseconds), {
@@ -15,6 +16,7 @@ EM_JS(void, sf_vibrate, (int milliseconds), {
   } catch (e) {
   }
 });
+// clang-format on
 
 }  // namespace
 

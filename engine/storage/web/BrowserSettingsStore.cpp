@@ -18,6 +18,7 @@ using JsText = std::unique_ptr<char, FreeDeleter>;
 
 // The names of the game's items, joined by "\n" (keys never hold a line break: the game's keys
 // are fixed names); null when the page's storage cannot be read.
+// clang-format off
 EM_JS(char*, sf_storage_item_names, (const char* prefix), {
   try {
     var p = UTF8ToString(prefix);
@@ -36,8 +37,10 @@ EM_JS(char*, sf_storage_item_names, (const char* prefix), {
     return 0;
   }
 });
+// clang-format on
 
 // The text of one item, or null when it is missing.
+// clang-format off
 EM_JS(char*, sf_storage_get, (const char* name), {
   try {
     var v = localStorage.getItem(UTF8ToString(name));
@@ -50,8 +53,10 @@ EM_JS(char*, sf_storage_get, (const char* name), {
     return 0;
   }
 });
+// clang-format on
 
 // Stores one item; null on success, else why the browser refused it.
+// clang-format off
 EM_JS(char*, sf_storage_set, (const char* name, const char* text), {
   try {
     localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
@@ -64,6 +69,7 @@ EM_JS(char*, sf_storage_set, (const char* name, const char* text), {
     return out;
   }
 });
+// clang-format on
 
 }  // namespace
 

@@ -44,13 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DecimalTextAgrees,
     ::testing::Values(DecimalCase{"Whole", "42", false}, DecimalCase{"Negative", "-3.25", false},
                       DecimalCase{"Fraction", ".5", false}, DecimalCase{"Exponent", "1e3", false},
-                      DecimalCase{"ExponentWhenFixed", "1e3", true}, DecimalCase{"FixedFraction", "0.125", true},
-                      DecimalCase{"LeadingPlus", "+1", false}, DecimalCase{"LeadingSpace", " 1", false},
-                      DecimalCase{"TrailingSpace", "1 ", false}, DecimalCase{"Hex", "0x10", false},
-                      DecimalCase{"Empty", "", false}, DecimalCase{"Minus", "-", false},
-                      DecimalCase{"Word", "abc", false}, DecimalCase{"Infinity", "inf", false},
-                      DecimalCase{"NotANumber", "nan", false}, DecimalCase{"TwoPoints", "1.2.3", false},
-                      DecimalCase{"Huge", "1e400", false}),
+                      DecimalCase{"ExponentWhenFixed", "1e3", true},
+                      DecimalCase{"FixedFraction", "0.125", true}, DecimalCase{"LeadingPlus", "+1", false},
+                      DecimalCase{"LeadingSpace", " 1", false}, DecimalCase{"TrailingSpace", "1 ", false},
+                      DecimalCase{"Hex", "0x10", false}, DecimalCase{"Empty", "", false},
+                      DecimalCase{"Minus", "-", false}, DecimalCase{"Word", "abc", false},
+                      DecimalCase{"Infinity", "inf", false}, DecimalCase{"NotANumber", "nan", false},
+                      DecimalCase{"TwoPoints", "1.2.3", false}, DecimalCase{"Huge", "1e400", false}),
     [](const ::testing::TestParamInfo<DecimalCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
