@@ -57,12 +57,6 @@ try {
   figures.firstFrameMs = Math.round((await game.ready()).firstFrameMs);
   await game.animationFrames(30);
 
-  // Everything the page fetched to start the game, each file as gzip -9 would send it.
-  const files = {};
-  const pageFiles = kPageFiles.filter((file) => existsSync(join(webDir, file)));
-  for (const file of [...new Set([...pageFiles, ...fetched])].sort()) files[file] = gzipSync(readFileSync(join(webDir, file)), { level: 9 }).length;
-  figures.download = { files, gzipBytes: Object.values(files).reduce((a, b) => a + b, 0) };
-
   await game.ask('setpref GDPR 1');
   await game.ask('reload');
   await game.ask('gm play');
@@ -95,6 +89,13 @@ try {
     [...globalThis.__wasmMemories].reduce((sum, memory) => sum + memory.buffer.byteLength, 0));
   figures.memory = { jsHeapUsedBytes: metric('JSHeapUsedSize'), wasmMemoryBytes: wasmBytes };
   figures.memory.totalBytes = figures.memory.jsHeapUsedBytes + wasmBytes;
+  // Everything the page fetched in the whole run (what it loads late counts too) and its
+  // own files, each as gzip -9 would send it.
+  const files = {};
+  const pageFiles = kPageFiles.filter((file) => existsSync(join(webDir, file)));
+  for (const file of [...new Set([...pageFiles, ...fetched])].sort()) files[file] = gzipSync(readFileSync(join(webDir, file)), { level: 9 }).length;
+  figures.download = { files, gzipBytes: Object.values(files).reduce((a, b) => a + b, 0) };
+
   if (game.errors.length) figures.pageErrors = game.errors;
 } finally {
   await session.close();
