@@ -35,13 +35,14 @@ function answer(response, status, text) {
   response.end(text);
 }
 
-// The file a request names inside root, or null for one that would leave it.
+// The file a request names inside root; null for one that would leave it, undefined for an
+// address that does not decode.
 function fileFor(root, url) {
   let path;
   try {
     path = decodeURIComponent(new URL(url, 'http://127.0.0.1').pathname);
   } catch {
-    return null;
+    return undefined;
   }
   if (path.includes('\0')) return null;
   if (path.endsWith('/')) path += 'index.html';
@@ -58,6 +59,7 @@ export function serve(dir, port = 0, { onFile } = {}) {
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') return answer(response, 405, 'GET or HEAD only\n');
     const file = fileFor(root, request.url);
+    if (file === undefined) return answer(response, 400, 'an address that does not decode\n');
     if (!file) return answer(response, 403, 'outside the served folder\n');
     let info;
     try {
