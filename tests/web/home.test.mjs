@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { startSession } from './support/browser.mjs';
 import { pictureStats } from './support/picture.mjs';
+import { waitForReachable } from './support/wait.mjs';
 
 let session;
 before(async () => {
@@ -14,7 +15,7 @@ test('the page draws the home screen', { timeout: 50_000 }, async () => {
   const game = await session.open();
   const { firstFrameMs } = await game.ready();
   assert.ok(Number.isFinite(firstFrameMs) && firstFrameMs > 0, `firstFrameMs ${firstFrameMs}`);
-  await game.animationFrames(60); // past the scene's fade-in
+  await waitForReachable(game, 'acceptButton'); // the fade-in is over: the first start asks for consent
   const state = await game.ask('state');
   assert.equal(state.scene, 'Game');
   assert.equal(state.state, 'Idle');
@@ -36,7 +37,7 @@ test('a high-DPI phone draws at device pixels', { timeout: 50_000 }, async () =>
     return { buffer: [c.width, c.height], css: [c.clientWidth, c.clientHeight] };
   });
   assert.deepEqual(canvas, { buffer: [1080, 1920], css: [540, 960] });
-  await game.animationFrames(30);
+  await game.animationFrames(10); // four times the pixels: each frame is slow under SwiftShader
   const picture = await pictureStats(game.page, await game.screenshot());
   assert.deepEqual([picture.width, picture.height], [1080, 1920]);
   assert.ok(picture.colours >= 64 && picture.lumaSpread > 10, JSON.stringify(picture));
