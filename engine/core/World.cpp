@@ -6,11 +6,40 @@
 
 namespace sf {
 
-World::World() : scenes_(std::make_unique<SceneManager>(*this)) {}
+namespace {
+/// Every live world, in the order they were made (never freed: a world may outlive static teardown).
+std::vector<World*>& LiveWorlds() {
+  static auto* worlds = new std::vector<World*>;
+  return *worlds;
+}
+}  // namespace
+
+World::World() : scenes_(std::make_unique<SceneManager>(*this)) { LiveWorlds().push_back(this); }
 
 World::~World() {
   UnloadScene(scenes_->ActiveScene());
   UnloadScene(scenes_->PersistentScene());
+  std::erase(LiveWorlds(), this);
+}
+
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+
+void* World::Live(const ServiceMap& entries, std::type_index type) {
+  auto it = entries.find(type);
+  if (it == entries.end()) return nullptr;
+  if (it->second.owner != 0 && Object::Find(it->second.owner) == nullptr) return nullptr;
+  return it->second.pointer;
+}
+
+void World::ReportLiveProvider(const char* type, ObjectId live, const Object& newer) {
+  std::string line =
+      fmt::format("Interface {} is already provided by live object {}; object {} takes its place", type, live,
+                  newer.Id());
+#ifdef NDEBUG
+  Log::Warn(line);
+#else
+  Log::Error(line);
+#endif
 }
 
 Node& World::CreateNode(std::string name, Node* parent) {

@@ -13,7 +13,12 @@
 // Rendering and input belong to the app loop around it. Engine services the
 // game needs (input, store, platform stand-ins, renderer) are registered by the
 // app with SetService; game managers may Provide an interface for the life of
-// their owner, and Find answers null once that owner is gone.
+// their owner, and Find answers null once that owner is gone. Providing an
+// interface another live owner provides is a mistake: an error in the log of a
+// debug build, a warning in a release one (the newer provider answers). Tests
+// put stand-ins in place with ProvideStandIn: they answer ahead of whatever the
+// game provides, for as long as they live. The world made last of those alive
+// is the Current one, which the game's static operations read.
 #pragma once
 
 #include <functional>
@@ -54,6 +59,9 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  /// The world made last of those alive; null when there is none.
+  static World* Current();
 
   Clock& GetClock() { return clock_; }
   const Clock& GetClock() const { return clock_; }
@@ -111,23 +119,33 @@ class World {
   void SetService(T* service) {
     services_[std::type_index(typeid(T))] = ServiceEntry{service, 0};
   }
-  /// `impl` answers Find<T>() while `owner` lives.
+  /// `impl` answers Find<T>() while `owner` lives. Another live owner of T is a mistake (see
+  /// the top of this file); `owner` providing again is not.
   template <class T>
   void Provide(const Object& owner, T* impl) {
-    services_[std::type_index(typeid(T))] = ServiceEntry{impl, owner.Id()};
+    ServiceEntry& entry = services_[std::type_index(typeid(T))];
+    if (entry.owner != 0 && entry.owner != owner.Id() && Object::Find(entry.owner))
+      ReportLiveProvider(typeid(T).name(), entry.owner, owner);
+    entry = ServiceEntry{impl, owner.Id()};
   }
-  /// Withdraws a provided interface if `owner` is the one that provided it.
+  /// `impl` answers Find<T>() while `owner` lives, ahead of what the game provides (a test's fake).
+  template <class T>
+  void ProvideStandIn(const Object& owner, T* impl) {
+    standIns_[std::type_index(typeid(T))] = ServiceEntry{impl, owner.Id()};
+  }
+  /// Withdraws a provided interface (or stand-in) if `owner` is the one that provided it.
   template <class T>
   void Withdraw(const Object& owner) {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it != services_.end() && it->second.owner == owner.Id()) services_.erase(it);
+    for (auto* entries : {&standIns_, &services_}) {
+      auto it = entries->find(std::type_index(typeid(T)));
+      if (it != entries->end() && it->second.owner == owner.Id()) entries->erase(it);
+    }
   }
   template <class T>
   T* Find() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it == services_.end()) return nullptr;
-    if (it->second.owner != 0 && Object::Find(it->second.owner) == nullptr) return nullptr;
-    return static_cast<T*>(it->second.pointer);
+    if (!standIns_.empty())
+      if (void* standIn = Live(standIns_, std::type_index(typeid(T)))) return static_cast<T*>(standIn);
+    return static_cast<T*>(Live(services_, std::type_index(typeid(T))));
   }
 
   size_t BehaviourCount() const;
@@ -137,9 +155,13 @@ class World {
   friend class Behaviour;
   friend class SceneManager;
   struct ServiceEntry {
-    void* pointer;
-    ObjectId owner;
+    void* pointer = nullptr;
+    ObjectId owner = 0;
   };
+  using ServiceMap = std::unordered_map<std::type_index, ServiceEntry>;
+  /// The pointer of `type` in `entries`; null when there is none or its owner is gone.
+  static void* Live(const ServiceMap& entries, std::type_index type);
+  static void ReportLiveProvider(const char* type, ObjectId live, const Object& newer);
   struct PendingDestroy {
     ObjectId id;
     double due;
@@ -175,7 +197,8 @@ class World {
   std::vector<Behaviour*> added_;    // created since the last merge
   std::vector<PendingDestroy> destroys_;
   std::vector<WorldSystem*> systems_;
-  std::unordered_map<std::type_index, ServiceEntry> services_;
+  ServiceMap services_;
+  ServiceMap standIns_;
   uint64_t nextSequence_ = 1;
   int suspendWake_ = 0;
   bool quitRequested_ = false;

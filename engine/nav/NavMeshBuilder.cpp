@@ -4,20 +4,13 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
-#include <cmath>
 #include <memory>
+
+#include "engine/nav/NavBuildPlan.h"
 
 namespace sf {
 namespace {
 
-// Fixed choices of the pipeline, in cells (they scale with the cell size).
-constexpr int kMinRegionCells = 8;          // islands smaller than 8 x 8 cells are dropped
-constexpr int kMergeRegionCells = 20;       // regions under 20 x 20 cells merge into a neighbour
-constexpr float kEdgeMaxErrorCells = 1.3f;  // an outline may stray this far from the voxels
-constexpr int kEdgeMaxLengthCells = 20;     // long rim edges are split at this length
-constexpr int kVertsPerPolygon = 6;
-constexpr float kDetailSampleCells = 6.0f;  // height detail: one sample every 6 cells
-constexpr float kDetailErrorCells = 1.0f;   // ... within one cell height
 constexpr unsigned short kWalkableFlag = 1;
 
 template <class T, void (*Free)(T*)>
@@ -31,44 +24,27 @@ using ContoursPtr = std::unique_ptr<rcContourSet, RecastDeleter<rcContourSet, rc
 using PolyMeshPtr = std::unique_ptr<rcPolyMesh, RecastDeleter<rcPolyMesh, rcFreePolyMesh>>;
 using DetailPtr = std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-rcConfig MakeConfig(const NavBuildSettings& s, const float* vertices, int vertexCount) {
+rcConfig MakeConfig(const NavBuildPlan& plan) {
   rcConfig cfg{};
-  cfg.cs = s.cellSize;
-  cfg.ch = s.cellHeight;
-  cfg.walkableSlopeAngle = s.agentMaxSlope;
-  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
-  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
-  cfg.maxEdgeLen = kEdgeMaxLengthCells;
-  cfg.maxSimplificationError = kEdgeMaxErrorCells;
-  cfg.minRegionArea = kMinRegionCells * kMinRegionCells;
-  cfg.mergeRegionArea = kMergeRegionCells * kMergeRegionCells;
-  cfg.maxVertsPerPoly = kVertsPerPolygon;
-  cfg.detailSampleDist = kDetailSampleCells * s.cellSize;
-  cfg.detailSampleMaxError = kDetailErrorCells * s.cellHeight;
-  rcCalcBounds(vertices, vertexCount, cfg.bmin, cfg.bmax);
-  cfg.bmax[1] += s.agentHeight;  // room above the highest point for the free-height test
+  cfg.cs = plan.cellSize;
+  cfg.ch = plan.cellHeight;
+  cfg.walkableSlopeAngle = plan.walkableSlope;
+  cfg.walkableHeight = plan.walkableHeight;
+  cfg.walkableClimb = plan.walkableClimb;
+  cfg.walkableRadius = plan.walkableRadius;
+  cfg.maxEdgeLen = plan.maxEdgeLength;
+  cfg.maxSimplificationError = plan.maxEdgeError;
+  cfg.minRegionArea = plan.minRegionSide * plan.minRegionSide;
+  cfg.mergeRegionArea = plan.mergeRegionSide * plan.mergeRegionSide;
+  cfg.maxVertsPerPoly = plan.vertsPerPolygon;
+  cfg.detailSampleDist = plan.detailSampleDist;
+  cfg.detailSampleMaxError = plan.detailSampleError;
+  const float bmin[3] = {plan.boundsMin.x, plan.boundsMin.y, plan.boundsMin.z};
+  const float bmax[3] = {plan.boundsMax.x, plan.boundsMax.y, plan.boundsMax.z};
+  rcVcopy(cfg.bmin, bmin);
+  rcVcopy(cfg.bmax, bmax);
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
   return cfg;
-}
-
-/// Every triangle of the source is meant to be walked on, so each is turned to face up.
-std::vector<int> UpwardTriangles(const NavMeshSource& source) {
-  std::vector<int> tris = source.indices;
-  for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-    Vec3 a = source.vertices[size_t(tris[t])];
-    Vec3 b = source.vertices[size_t(tris[t + 1])];
-    Vec3 c = source.vertices[size_t(tris[t + 2])];
-    if (Cross(b - a, c - a).y < 0) std::swap(tris[t + 1], tris[t + 2]);
-  }
-  return tris;
-}
-
-std::vector<float> FlatVertices(const NavMeshSource& source) {
-  std::vector<float> out;
-  out.reserve(source.vertices.size() * 3);
-  for (Vec3 v : source.vertices) out.insert(out.end(), {v.x, v.y, v.z});
-  return out;
 }
 
 /// The walkable voxels, eroded by the agent's radius and split into regions.
@@ -117,7 +93,7 @@ bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& op
     return false;
   }
   if (outlines->nconts == 0) {
-    problem = "nothing is walkable for an agent of this size (too steep, too narrow or too low)";
+    problem = kNavNothingWalkable;
     return false;
   }
   if (!rcBuildPolyMesh(&ctx, *outlines, cfg.maxVertsPerPoly, polys) ||
@@ -126,7 +102,7 @@ bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& op
     return false;
   }
   if (polys.npolys == 0) {
-    problem = "nothing is walkable for an agent of this size (too steep, too narrow or too low)";
+    problem = kNavNothingWalkable;
     return false;
   }
   for (int i = 0; i < polys.npolys; ++i)
@@ -174,11 +150,10 @@ std::vector<unsigned char> MakeTile(const rcConfig& cfg, const NavBuildSettings&
 std::vector<unsigned char> NavMeshBuilder::BuildTile(const NavMeshSource& source,
                                                      const NavBuildSettings& settings, std::string& problem) {
   rcContext ctx(false);  // no timers or log: failures are reported through `problem`
-  const std::vector<float> verts = FlatVertices(source);
-  const std::vector<int> tris = UpwardTriangles(source);
-  const rcConfig cfg = MakeConfig(settings, verts.data(), static_cast<int>(source.vertices.size()));
+  const NavBuildPlan plan = NavBuildPlan::Make(source, settings);
+  const rcConfig cfg = MakeConfig(plan);
 
-  CompactPtr open = BuildRegions(ctx, cfg, verts, tris, problem);
+  CompactPtr open = BuildRegions(ctx, cfg, plan.vertices, plan.triangles, problem);
   if (!open) return {};
   PolyMeshPtr polys(rcAllocPolyMesh());
   DetailPtr detail(rcAllocPolyMeshDetail());

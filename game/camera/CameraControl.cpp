@@ -112,7 +112,7 @@ Vec3 ReadRemotePose(const char* key) {
 // --- lifecycle ------------------------------------------------------------------
 
 void CameraControl::Awake() {
-  instance = Handle<CameraControl>(this);
+  GetWorld().Provide<CameraControl>(*this, this);
   GetWorld().Provide<MatchCamera>(*this, this);
 }
 
@@ -133,7 +133,7 @@ void CameraControl::OnDestroy() {
   FBAnalytics::RemoveOnDataFetch(this, &CameraControl::OnFBDataFetch);
   GameManager::RemoveOnGameStateListener(this, &CameraControl::GameStateChanged);
   GetWorld().Withdraw<MatchCamera>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<CameraControl>(*this);
 }
 
 // The orbit: the rig turns about the world's vertical axis at a steady rate of game time.

@@ -18,6 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenRef.h"
 #include "game/match/GameState.h"
@@ -89,7 +90,7 @@ class CameraControl final : public Behaviour, public MatchCamera {
   void OnDestroy() override;
 
  private:
-  static inline Handle<CameraControl> instance;
+  static inline ProvidedInstance<CameraControl> instance;
 
   void GameStateChanged(GameState state);
   void ShowWonOrbit();

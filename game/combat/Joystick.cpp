@@ -26,7 +26,7 @@ Node* Joystick::Mover() {
 }
 
 void Joystick::Awake() {
-  instance = this;
+  GetWorld().Provide<Joystick>(*this, this);
   if (!mover) mover = &GetNode().CreateChild("Mover");
   if (auto* input = GetWorld().Find<Input>()) input->SetMultiTouchEnabled(false);
   GetWorld().Provide<SteeringInput>(*this, static_cast<SteeringInput*>(this));
@@ -36,7 +36,7 @@ void Joystick::Awake() {
 void Joystick::OnDestroy() {
   GetWorld().Withdraw<SteeringInput>(*this);
   GetWorld().Withdraw<SteeringDrags>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<Joystick>(*this);
 }
 
 void Joystick::Update() {

@@ -17,6 +17,7 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/ProvidedInstance.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/SteeringDrags.h"
 
@@ -55,7 +56,7 @@ class Joystick final : public Behaviour, public SteeringInput, public SteeringDr
   void OnDestroy() override;
 
  private:
-  static inline Handle<Joystick> instance;
+  static inline ProvidedInstance<Joystick> instance;
   /// The pointer in viewport fractions at depth kDepth.
   static Vec3 PointerViewport(const Input& input);
   static bool PressedThisFrame(const Input& input);

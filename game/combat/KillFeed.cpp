@@ -7,13 +7,13 @@
 namespace sf {
 
 void KillFeed::Awake() {
-  instance = this;
+  GetWorld().Provide<KillFeed>(*this, this);
   GetWorld().Provide<KillFeedView>(*this, static_cast<KillFeedView*>(this));
 }
 
 void KillFeed::OnDestroy() {
   GetWorld().Withdraw<KillFeedView>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<KillFeed>(*this);
 }
 
 void KillFeed::SetQuiet(bool quiet) {

@@ -12,6 +12,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/core/World.h"
 #include "game/match/MatchLinks.h"
 
@@ -48,7 +49,7 @@ class KillFeed final : public Behaviour, public KillFeedView {
   void OnDestroy() override;
 
  private:
-  static inline Handle<KillFeed> instance;
+  static inline ProvidedInstance<KillFeed> instance;
   bool quiet_ = false;
 };
 

@@ -1,13 +1,12 @@
 #include "game/combat/PlayersSpawner.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/combat/ArenaDressing.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FakeTargets.h"
-#include "game/combat/Hurdle01.h"
 #include "game/combat/PlayerScript.h"
 #include "game/match/BotPlacement.h"
 #include "game/match/ExecutionOrder.h"
@@ -16,7 +15,6 @@
 #include "game/match/SavedNumbers.h"
 #include "game/services/Console.h"
 #include "game/services/FBAnalytics.h"
-#include "game/services/RemoteJson.h"
 #include "game/services/RemoteReads.h"
 
 namespace sf {
@@ -44,30 +42,6 @@ int WrapIndex(int index, size_t size, const char* what) {
   return wrapped;
 }
 
-/// The most draws one flag can have in the bag.
-constexpr int kMaxFlagWeight = 1000;
-
-/// The weight of flag `code` in the remote "flags": a whole number from 0 up, one above
-/// kMaxFlagWeight capped there; nothing for a negative or non-numeric weight. Both say so.
-std::optional<int> FlagWeight(const std::string& code, const nlohmann::ordered_json& weight) {
-  const std::string* text = weight.is_string() ? &weight.get_ref<const std::string&>() : nullptr;
-  std::optional<int> n = text ? ParseIntText(*text) : std::nullopt;
-  // Digits alone that do not fit an int are a weight far above the cap too.
-  bool digitsOnly = text && !text->empty() &&
-                    std::all_of(text->begin(), text->end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-  if (n ? *n > kMaxFlagWeight : digitsOnly) {
-    Log::Warnf("Remote value of 'flags': the weight {} of '{}' is above {}; using {}", *text, code,
-               kMaxFlagWeight, kMaxFlagWeight);
-    return kMaxFlagWeight;
-  }
-  if (!n || *n < 0) {
-    Log::Warnf("Remote value of 'flags': the weight of '{}' is not a whole number from 0 to {}", code,
-               kMaxFlagWeight);
-    return std::nullopt;
-  }
-  return n;
-}
-
 }  // namespace
 
 PlayersSpawner::PlayersSpawner() { SetExecutionOrder(ExecutionOrder::Spawner); }
@@ -75,7 +49,7 @@ PlayersSpawner::PlayersSpawner() { SetExecutionOrder(ExecutionOrder::Spawner); }
 // --- start-up ------------------------------------------------------------------
 
 void PlayersSpawner::Awake() {
-  instance = Handle<PlayersSpawner>(this);
+  GetWorld().Provide<PlayersSpawner>(*this, this);
   GetWorld().Provide<MatchSpawner>(*this, static_cast<MatchSpawner*>(this));
   GetWorld().Provide<SkinShop>(*this, static_cast<SkinShop*>(this));
   GetWorld().Provide<ArenaLayout>(*this, static_cast<ArenaLayout*>(this));
@@ -90,51 +64,18 @@ void PlayersSpawner::Awake() {
   collection.LoadOwned();
   wallet.Load(prefs, GetWorld());
 
-  missionId = ReadSaved(prefs, K::Prefs::MissionId);
-  repetitveCount = missionId / (static_cast<int>(platforms.size()) + 1);
+  mission.Load(prefs, static_cast<int>(platforms.size()));
   if (!platformColorSets.empty())
     platformColors = platformColorSets[static_cast<size_t>(repetitveCount) % platformColorSets.size()];
   InitRemote();
 }
 
 void PlayersSpawner::InitRemote() {
-  using R = K::RemoteConfig;
-  numPlayers = ReadRemoteIntList(R::numPlayers);
-  int bots = BotsForMission(numPlayers, missionId);
-  if (botsSpawned && bots != numEnemies) {
-    // The bots of this match are on the platform already: the new values
-    // count from the next match on.
-    Log::Infof("Remote numPlayers changed during the match; this match keeps its {} bots", numEnemies);
-  } else {
-    numEnemies = bots;
-  }
+  mission.SetSpinnersPerMission(ReadRemoteIntList(K::RemoteConfig::numPlayers));
   InitFlags();
 }
 
-int PlayersSpawner::BotsForMission(const std::vector<int>& spinnersPerMission, int mission) {
-  if (spinnersPerMission.empty()) return 0;
-  int length = static_cast<int>(spinnersPerMission.size());
-  if (mission > length) return spinnersPerMission.back();
-  return spinnersPerMission[static_cast<size_t>(std::max(mission, 1) - 1)] - 1;
-}
-
-void PlayersSpawner::InitFlags() {
-  flagPriorities.clear();
-  std::string text = FBAnalytics::GetString(K::RemoteConfig::flags);
-  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (!parsed.is_object()) {
-    Log::Warn("Remote value of 'flags' is not a JSON object; bots show flag 0");
-    return;
-  }
-  for (auto& [code, weight] : parsed.items()) {
-    std::optional<int> n = FlagWeight(code, weight);
-    if (!n) continue;
-    auto it = std::find(flags.begin(), flags.end(), code);
-    if (it == flags.end()) continue;
-    flagPriorities.insert(flagPriorities.end(), static_cast<size_t>(*n),
-                          static_cast<int>(it - flags.begin()));
-  }
-}
+void PlayersSpawner::InitFlags() { identities.LoadFlags(FBAnalytics::GetString(K::RemoteConfig::flags)); }
 
 void PlayersSpawner::SetRemote() { collection.SetRemote(); }
 
@@ -166,7 +107,7 @@ void PlayersSpawner::OnDestroy() {
   GetWorld().Withdraw<MatchSpawner>(*this);
   GetWorld().Withdraw<SkinShop>(*this);
   GetWorld().Withdraw<ArenaLayout>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<PlayersSpawner>(*this);
 }
 
 // --- the arena -------------------------------------------------------------------
@@ -219,36 +160,12 @@ std::optional<Vec3> PlayersSpawner::PlatformCentre() const {
 }
 
 void PlayersSpawner::SpawnHurdles() {
-  Node* points = hurdlePoints.Get();
-  int P = static_cast<int>(platforms.size());
-  int H = static_cast<int>(hurdlePrefabs.size());
-  if (!points || missionId < P || H == 0) return;
-  int N = static_cast<int>(points->ChildCount());
-  int count = std::min((missionId - 1) / P, N);
-  int start = ((missionId - 1) % (3 * H)) / 3;
-  if (start > H - 1) start = 0;
-  int t = start;
-  for (int k = 0; k < count; ++k) {
-    Node* point = points->GetChild(static_cast<size_t>(k));
-    Node& hazard = GetWorld().Instantiate(hurdlePrefabs[static_cast<size_t>(t)], point->Position(),
-                                          point->LocalRotation());
-    if (auto* hurdle = hazard.GetBehaviour<Hurdle01>()) {
-      hurdle->platformPoint = point;
-      hurdle->platformRotation = Quat::Euler({-90, 90.0f * static_cast<float>(repetitveCount) - 90, 0});
-    }
-    t = (t + 1) % H;
-  }
+  ArenaDressing::PlaceHazards(GetWorld(), hurdlePoints.Get(), hurdlePrefabs, missionId,
+                              static_cast<int>(platforms.size()), repetitveCount);
 }
 
 void PlayersSpawner::SpawnEnvItems() {
-  Node* points = envItemPoints.Get();
-  if (!points || envItemPrefabs.empty()) return;
-  size_t t = 0;
-  for (size_t k = 0; k < points->ChildCount(); ++k) {
-    Node* point = points->GetChild(k);
-    GetWorld().Instantiate(envItemPrefabs[t], point->Position(), point->Rotation());
-    t = (t + 1) % envItemPrefabs.size();
-  }
+  ArenaDressing::PlaceDecor(GetWorld(), envItemPoints.Get(), envItemPrefabs);
 }
 
 void PlayersSpawner::SpawnPlayer() {
@@ -278,7 +195,7 @@ void PlayersSpawner::GameStateChanged(GameState state) {
       StartRoutine(Delay(kFirstBotDelay, [this] { StartRoutine(SpawnBots(numEnemies)); }));
       break;
     case GameState::Start:
-      if (_playersDead >= numEnemies) GameManager::GameWon();
+      mission.WinIfAllOut();
       break;
     case GameState::Won:
       AdvanceMission();
@@ -305,54 +222,24 @@ Routine PlayersSpawner::SpawnBots(int size) {
   if (static_cast<int>(spots.size()) < size) {
     Log::Warnf("The platform has room for {} bots, not the {} asked; this match plays with {}", spots.size(),
                size, spots.size());
-    numEnemies = std::min(numEnemies, static_cast<int>(spots.size()));
+    mission.LimitBots(static_cast<int>(spots.size()));
   }
   for (int i = 1; i <= static_cast<int>(spots.size()); ++i) {
     Node& bot = GetWorld().Instantiate(enemyPrefab, spots[static_cast<size_t>(i - 1)], Quat{});
     players.push_back(&bot);
     Random& random = GetWorld().GetRandom();
-    if (!names.empty()) {
-      size_t pick = static_cast<size_t>(random.Below(static_cast<int>(names.size())));
-      bot.SetName(names[pick]);
-      names.erase(names.begin() + static_cast<std::ptrdiff_t>(pick));
-    } else {
-      Log::Warn("The bot names ran out; naming the bot by number");
-      bot.SetName("Bot " + std::to_string(i));
-    }
+    bot.SetName(identities.TakeName(random, i));
     if (auto* enemy = bot.GetBehaviour<EnemyScript>()) {
-      if (flagPriorities.empty()) {
-        Log::Warn("The flag bag is empty; the bot shows flag 0");
-        enemy->flag = 0;
-      } else {
-        enemy->flag =
-            flagPriorities[static_cast<size_t>(random.Below(static_cast<int>(flagPriorities.size())))];
-      }
+      enemy->flag = identities.DrawFlag(random);
       enemy->OnDie.Add(this, &PlayersSpawner::BotDied);
     }
     co_await WaitSeconds{kBotInterval};
   }
 }
 
-void PlayersSpawner::SetPlayersDead(int value) {
-  _playersDead = value;
-  if (_playersDead >= numEnemies) GameManager::GameWon();
-}
-
 void PlayersSpawner::BotDied(Node* bot) {
   std::erase_if(players, [bot](const Handle<Node>& h) { return h.Get() == bot || !h; });
-  // A bot that falls is out of the match whenever it falls, during the ready sequence too (in a
-  // crowded arena one can be knocked off before play), and it counts once: otherwise the last
-  // fall could never be reached and the match never won.
-  if (std::any_of(fallenBots.begin(), fallenBots.end(),
-                  [bot](const Handle<Node>& h) { return h.Get() == bot; }))
-    return;
-  fallenBots.emplace_back(bot);
-  GameState state = GameManager::GetGameState();
-  if (state == GameState::Start || state == GameState::Pause || state == GameState::Over) {
-    SetPlayersDead(_playersDead + 1);
-  } else {
-    ++_playersDead;  // before play the win waits for Start; after the win there is nothing to declare
-  }
+  mission.BotFell(bot, GameManager::GetGameState());
 }
 
 void PlayersSpawner::PlayerDied(Node* player) {
@@ -364,16 +251,13 @@ void PlayersSpawner::PlayerDied(Node* player) {
 
 void PlayersSpawner::PlayerRevived(Node* player) {
   players.push_back(player);
-  if (_playersDead >= numEnemies) GameManager::GameWon();
+  mission.WinIfAllOut();
 }
 
 void PlayersSpawner::AdvanceMission() {
-  currentPlatform = platforms.empty() ? 0 : (currentPlatform + 1) % static_cast<int>(platforms.size());
-  SettingsStore& prefs = Prefs(GetWorld());
-  prefs.SetInt(K::Prefs::MissionId, SaturatingAdd(missionId, 1));
-  prefs.SetInt(K::Prefs::Platform, currentPlatform);
-  int colors = std::max<int>(1, static_cast<int>(platformColors.size()));
-  prefs.SetInt(K::Prefs::PlatformColor, GetWorld().GetRandom().Below(colors));
+  currentPlatform =
+      mission.Advance(Prefs(GetWorld()), GetWorld().GetRandom(), currentPlatform,
+                      static_cast<int>(platforms.size()), static_cast<int>(platformColors.size()));
 }
 
 void PlayersSpawner::RemoveBots() {
@@ -386,7 +270,7 @@ void PlayersSpawner::RemoveBots() {
 
 int PlayersSpawner::GetNumPlayers() {
   auto* s = Instance();
-  return s ? BotsForMission(s->numPlayers, s->missionId) : 0;
+  return s ? s->mission.BotsOfMission() : 0;
 }
 int PlayersSpawner::GetNumEnemies() {
   auto* s = Instance();
@@ -394,7 +278,7 @@ int PlayersSpawner::GetNumEnemies() {
 }
 int PlayersSpawner::GetDeadPlayers() {
   auto* s = Instance();
-  return s ? s->_playersDead : 0;
+  return s ? s->playersDead() : 0;
 }
 int PlayersSpawner::GetMissionId() {
   auto* s = Instance();

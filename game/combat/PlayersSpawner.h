@@ -1,13 +1,12 @@
 // PlayersSpawner: builds each match when the game scene starts and keeps its
-// roster. From the saved mission and the remote balance values it decides how
-// many bots play, which platform is played and how it is coloured and turned,
-// how many hazards and decorative items stand on it; it places the player's
-// spinner, brings the bots in one by one during the ready sequence (each with
-// a unique name, a weighted-random flag and its own palette), counts the bots
-// that fall, declares the win when all are out, advances the mission, and
-// answers the bots' questions about whom to chase. It also holds the wallet,
-// the skin collection (whose shop it offers the home screen as SkinShop) and
-// the palettes. One lives in each game scene.
+// roster. It picks the platform and how it is coloured and turned, places the
+// player's spinner, brings the bots in one by one during the ready sequence and
+// answers the bots' questions about whom to chase. The rest it hands to pieces
+// with one job each: the mission and the win (MissionProgress), the bots' names
+// and flags (BotIdentities), hazards and decor (ArenaDressing), the wallet, the
+// skin collection (whose shop it offers the home screen as SkinShop) and the
+// palettes. Its fields and static operations are the names the scene data and
+// the rest of the game use. One lives in each game scene.
 #pragma once
 
 #include <array>
@@ -17,12 +16,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/BotIdentities.h"
 #include "game/combat/SpinnerCollection.h"
 #include "game/match/ArenaLayout.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/MissionProgress.h"
 #include "game/match/SpinnerPalettes.h"
 #include "game/match/Wallet.h"
 #include "game/services/Controllers.h"
@@ -38,9 +40,11 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   static PlayersSpawner* Instance() { return instance.Get(); }
 
   /// The flag codes a bot's flag index points into.
-  static constexpr std::array<const char*, 25> flags = {"US", "UK", "AE", "CH", "ES", "CA", "BR", "BE", "AT",
-                                                        "AU", "KR", "AR", "PL", "MX", "JP", "ZA", "AL", "IT",
-                                                        "IN", "FR", "RU", "WL", "EU", "CN", "PH"};
+  static constexpr const auto& flags = BotIdentities::flags;
+
+  // The pieces (their state is also reachable under the field names below)
+  MissionProgress mission;
+  BotIdentities identities;
 
   // Scene data (with the lists below: names, platform and water colours, palettes)
   std::vector<Prefab> platforms;
@@ -50,22 +54,22 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   Handle<MeshRenderer> water;
 
   // Match state
-  std::vector<int> flagPriorities;
-  std::vector<std::string> names;           ///< the bot nicknames
-  std::vector<std::string> platformColors;  ///< of the current repetition, after start-up
+  std::vector<int>& flagPriorities = identities.flagPriorities;
+  std::vector<std::string>& names = identities.names;  ///< the bot nicknames
+  std::vector<std::string> platformColors;             ///< of the current repetition, after start-up
   std::vector<std::vector<std::string>> platformColorSets;
   std::vector<std::string> waterColors;
   Handle<Node> spawnedPlatform, spawnPoints, hurdlePoints, envItemPoints;
   Handle<FakeTargets> fakeTargets;
   std::vector<Handle<Node>> players;
-  std::vector<Handle<Node>> fallenBots;  ///< the bots counted in playersDead, each once
-  std::vector<int> numPlayers;
-  int numEnemies = 0;
+  std::vector<Handle<Node>>& fallenBots = mission.fallenBots;  ///< the bots counted in playersDead, each once
+  std::vector<int>& numPlayers = mission.numPlayers;
+  int& numEnemies = mission.numEnemies;
   Handle<Node> playerSpawned;
   int currentPlatform = 0;
-  int missionId = 1;
-  int repetitveCount = 0;
-  bool botsSpawned = false;
+  int& missionId = mission.missionId;
+  int& repetitveCount = mission.repetitveCount;
+  bool& botsSpawned = mission.botsSpawned;
 
   // Wallet, skins and palettes
   Wallet wallet;
@@ -74,9 +78,9 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   SpinnerPalettes spinnerColors, spinnerColorsPlayer;
   int coins() const { return wallet.Coins(); }
 
-  int playersDead() const { return _playersDead; }
+  int playersDead() const { return mission.playersDead(); }
   /// Raising it to the bot count declares the win.
-  void SetPlayersDead(int value);
+  void SetPlayersDead(int value) { mission.SetPlayersDead(value); }
 
   // Static operations
   static int GetNumPlayers();
@@ -128,7 +132,7 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   void OnDestroy() override;
 
  private:
-  static inline Handle<PlayersSpawner> instance;
+  static inline ProvidedInstance<PlayersSpawner> instance;
   void GameStateChanged(GameState state);
   void PlayerDied(Node* player);
   void PlayerRevived(Node* player);
@@ -136,8 +140,6 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   /// Where the bots of this match start: a spot of its own for each, as many as there is room for.
   std::vector<Vec3> BotStartSpots(int bots) const;
   void AdvanceMission();
-  static int BotsForMission(const std::vector<int>& spinnersPerMission, int mission);
-  int _playersDead = 0;
 };
 
 }  // namespace sf

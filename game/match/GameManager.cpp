@@ -96,7 +96,7 @@ Routine GameManager::DelayRealtime(float delay, std::function<void()> action) {
 // --- lifecycle --------------------------------------------------------------
 
 void GameManager::Awake() {
-  instance = Handle<GameManager>(this);
+  GetWorld().Provide<GameManager>(*this, this);
   // Time runs in every new scene: whatever froze the last one (a revive's settle, a pause, a
   // video) went with it, and the real-time wait that would have resumed it is gone too.
   SetTimeScale(1);
@@ -139,9 +139,7 @@ void GameManager::Update() {
   if (auto* input = GetWorld().Find<Input>(); input && input->GetKeyDown(Key::Escape)) GetWorld().Quit();
 }
 
-void GameManager::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
+void GameManager::OnDestroy() { GetWorld().Withdraw<GameManager>(*this); }
 
 // --- the match ----------------------------------------------------------------
 

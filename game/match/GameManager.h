@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "game/match/GameState.h"
 
 namespace sf {
@@ -85,7 +86,7 @@ class GameManager final : public Behaviour {
   void OnApplicationFocus(bool focus) override;
 
  private:
-  static inline Handle<GameManager> instance;
+  static inline ProvidedInstance<GameManager> instance;
   Routine StartGame();
   void DoGameOver();
   void DoGameWon();

@@ -77,7 +77,7 @@ float SceneLoader::LongestChangeSeconds() const {
 }
 
 void SceneLoader::Awake() {
-  instance = this;
+  GetWorld().Provide<SceneLoader>(*this, this);
   GetWorld().Provide<SceneTransitions>(*this, static_cast<SceneTransitions*>(this));
 }
 
@@ -93,7 +93,7 @@ void SceneLoader::Update() { AllowActivationWhenPrepared(); }
 
 void SceneLoader::OnDestroy() {
   GetWorld().Withdraw<SceneTransitions>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<SceneLoader>(*this);
 }
 
 // --- scene changes ---------------------------------------------------------------

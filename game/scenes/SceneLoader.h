@@ -27,6 +27,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/core/SceneManager.h"
 #include "game/match/MatchLinks.h"
 #include "game/scenes/TransitionResources.h"
@@ -108,7 +109,7 @@ class SceneLoader final : public Behaviour, public SceneTransitions, public Tran
   void FinishAsyncExit(const std::shared_ptr<AsyncSceneLoad>& load);
   void AllowActivationWhenPrepared();
 
-  static inline Handle<SceneLoader> instance;
+  static inline ProvidedInstance<SceneLoader> instance;
   bool exitStarted_ = false;
   bool warnedNoCircle_ = false;
 };

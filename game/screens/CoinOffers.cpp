@@ -35,7 +35,7 @@ void CoinOffers::Awake() {
     return;
   }
   GetWorld().DontDestroyOnLoad(GetNode());
-  instance = Handle<CoinOffers>(this);
+  GetWorld().Provide<CoinOffers>(*this, this);
 }
 
 void CoinOffers::Start() {
@@ -47,7 +47,7 @@ void CoinOffers::Start() {
 void CoinOffers::OnDestroy() {
   if (isCopy_) return;
   FBAnalytics::RemoveOnDataFetch(this, &CoinOffers::ReadRemote);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<CoinOffers>(*this);
 }
 
 void CoinOffers::ReadRemote() {

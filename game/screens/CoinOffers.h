@@ -18,6 +18,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 
 namespace sf {
 
@@ -54,7 +55,7 @@ class CoinOffers final : public Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline Handle<CoinOffers> instance;
+  static inline ProvidedInstance<CoinOffers> instance;
   /// The remote lists made consistent (common length, first of repeated amounts, sane values).
   static void ApplyTable(std::vector<int> packs, std::vector<int> prices, std::vector<int> timers);
   void Reload();

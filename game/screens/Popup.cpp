@@ -27,7 +27,7 @@ Node* Open(const Handle<Node>& panel) {
 // --- lifecycle ------------------------------------------------------------------
 
 void Popup::Awake() {
-  instance = Handle<Popup>(this);
+  GetWorld().Provide<Popup>(*this, this);
   GetWorld().Provide<ConsentDialog>(*this, static_cast<ConsentDialog*>(this));
   GetWorld().Provide<ShopDialogs>(*this, static_cast<ShopDialogs*>(this));
 }
@@ -36,7 +36,7 @@ void Popup::OnDestroy() {
   Hide();
   GetWorld().Withdraw<ConsentDialog>(*this);
   GetWorld().Withdraw<ShopDialogs>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<Popup>(*this);
 }
 
 // --- static operations ------------------------------------------------------------

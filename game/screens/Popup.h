@@ -29,6 +29,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/core/World.h"
 #include "game/match/MatchLinks.h"
 
@@ -88,7 +89,7 @@ class Popup final : public Behaviour, public ConsentDialog, public ShopDialogs {
   void OnDestroy() override;
 
  private:
-  static inline Handle<Popup> instance;
+  static inline ProvidedInstance<Popup> instance;
 
   void OpenMessage(const std::string& text);
   void OpenQuestion(const std::string& text, std::function<void()> onConfirm);

@@ -21,7 +21,7 @@ namespace {
 constexpr int64_t kSecondsPerHour = 3600;
 }
 
-void SpinForWinManager::Awake() { instance = Handle<SpinForWinManager>(this); }
+void SpinForWinManager::Awake() { GetWorld().Provide<SpinForWinManager>(*this, this); }
 
 void SpinForWinManager::Start() {
   if (spinToWinImage && goldSTW) spinToWinImage->sprite = goldSTW;
@@ -30,9 +30,7 @@ void SpinForWinManager::Start() {
   CheckTime();
 }
 
-void SpinForWinManager::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
+void SpinForWinManager::OnDestroy() { GetWorld().Withdraw<SpinForWinManager>(*this); }
 
 int64_t SpinForWinManager::Time() { return K::Time(); }
 

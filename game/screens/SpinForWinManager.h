@@ -15,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/render/Image.h"
@@ -60,7 +61,7 @@ class SpinForWinManager final : public Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline Handle<SpinForWinManager> instance;
+  static inline ProvidedInstance<SpinForWinManager> instance;
   void ShowLocked(bool locked);
   void StartCountdown();
   RoutineHandle countdown_;

@@ -22,7 +22,7 @@ UIManager::UIManager() { SetExecutionOrder(ExecutionOrder::Screens); }
 // --- lifecycle -------------------------------------------------------------------
 
 void UIManager::Awake() {
-  instance = Handle<UIManager>(this);
+  GetWorld().Provide<UIManager>(*this, this);
   World& world = GetWorld();
   world.Provide<MatchScreens>(*this, static_cast<MatchScreens*>(this));
   world.Provide<SpawnerScreens>(*this, static_cast<SpawnerScreens*>(this));
@@ -57,7 +57,7 @@ void UIManager::OnDestroy() {
       videos->RemoveReadyListener(ListenerKey::Of(this, &UIManager::OnRVLoaded));
   world.Withdraw<MatchScreens>(*this);
   world.Withdraw<SpawnerScreens>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<UIManager>(*this);
 }
 
 void UIManager::OnGameStateChanged(GameState state) {

@@ -22,6 +22,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "engine/render/Image.h"
 #include "engine/tween/TweenRef.h"
 #include "game/match/GameState.h"
@@ -179,7 +180,7 @@ class UIManager final : public Behaviour, public MatchScreens, public SpawnerScr
   void OnDestroy() override;
 
  private:
-  static inline Handle<UIManager> instance;
+  static inline ProvidedInstance<UIManager> instance;
   void OnGameStateChanged(GameState state);
 
   HomeScreen home_{*this};

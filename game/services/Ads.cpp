@@ -18,7 +18,7 @@ void Ads::Awake() {
     return;
   }
   GetWorld().DontDestroyOnLoad(GetNode());
-  instance = Handle<Ads>(this);
+  GetWorld().Provide<Ads>(*this, this);
   World& world = GetWorld();
   world.Provide<RewardedVideos>(*this, static_cast<RewardedVideos*>(this));
   world.Provide<VideoReadiness>(*this, static_cast<VideoReadiness*>(this));
@@ -29,7 +29,7 @@ void Ads::OnDestroy() {
   World& world = GetWorld();
   world.Withdraw<RewardedVideos>(*this);
   world.Withdraw<VideoReadiness>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<Ads>(*this);
 }
 
 bool Ads::ShowRewardAd(std::function<void(bool)> onRewarded) {

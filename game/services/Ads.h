@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "game/match/MatchLinks.h"
 
 namespace sf {
@@ -50,7 +51,7 @@ class Ads final : public Behaviour, public RewardedVideos, public VideoReadiness
   void OnDestroy() override;
 
  private:
-  static inline Handle<Ads> instance;
+  static inline ProvidedInstance<Ads> instance;
   bool isCopy_ = false;
 };
 

@@ -24,7 +24,7 @@ void Ads_SDK::Awake() {
     return;
   }
   GetWorld().DontDestroyOnLoad(GetNode());
-  instance = Handle<Ads_SDK>(this);
+  GetWorld().Provide<Ads_SDK>(*this, this);
   if (AdNetwork* network = Network()) {
     network->Initialize();
   } else {
@@ -43,7 +43,7 @@ void Ads_SDK::Update() {
 
 void Ads_SDK::OnDestroy() {
   if (isCopy_) return;
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<Ads_SDK>(*this);
 }
 
 // --- readiness --------------------------------------------------------------------

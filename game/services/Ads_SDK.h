@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "game/services/AdNetwork.h"
 
 namespace sf {
@@ -68,7 +69,7 @@ class Ads_SDK final : public Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline Handle<Ads_SDK> instance;
+  static inline ProvidedInstance<Ads_SDK> instance;
   AdNetwork* Network() const;
   /// The shown video stopped with an error: it ends as a close would.
   void VideoFailed();

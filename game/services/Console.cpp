@@ -16,7 +16,7 @@ Controllers* Console::GetControllers() {
   return c ? &c->controllers : nullptr;
 }
 
-void Console::Awake() { instance = Handle<Console>(this); }
+void Console::Awake() { GetWorld().Provide<Console>(*this, this); }
 
 void Console::Start() {
   controllers = Controllers{};
@@ -26,7 +26,7 @@ void Console::Start() {
 
 void Console::OnDestroy() {
   FBAnalytics::RemoveOnDataFetch(this, &Console::SetConsoleValues);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<Console>(*this);
 }
 
 void Console::SetConsoleValues() {

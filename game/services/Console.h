@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "game/services/Controllers.h"
 
 namespace sf {
@@ -25,7 +26,7 @@ class Console final : public Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline Handle<Console> instance;
+  static inline ProvidedInstance<Console> instance;
 };
 
 }  // namespace sf

@@ -27,7 +27,7 @@ void FBAnalytics::Awake() {
     return;
   }
   GetWorld().DontDestroyOnLoad(GetNode());
-  instance = Handle<FBAnalytics>(this);
+  GetWorld().Provide<FBAnalytics>(*this, this);
   GetWorld().Provide<AnalyticsGateway>(*this, this);
   SetupDefaults();
   queuedEvents.clear();
@@ -72,7 +72,7 @@ void FBAnalytics::Update() {
 void FBAnalytics::OnDestroy() {
   if (isCopy_) return;
   GetWorld().Withdraw<AnalyticsGateway>(*this);
-  if (instance.Get() == this) instance.Reset();
+  GetWorld().Withdraw<FBAnalytics>(*this);
 }
 
 void FBAnalytics::FetchComplete(FetchOutcome outcome) {

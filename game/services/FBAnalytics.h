@@ -14,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProvidedInstance.h"
 #include "game/match/MatchLinks.h"
 #include "game/services/RemoteConfigService.h"
 #include "game/services/RemoteValue.h"
@@ -60,7 +61,7 @@ class FBAnalytics final : public Behaviour, public AnalyticsGateway {
   void FetchComplete(FetchOutcome outcome);
 
  private:
-  static inline Handle<FBAnalytics> instance;
+  static inline ProvidedInstance<FBAnalytics> instance;
   void SetupDefaults();
   void SetupRemoteConfig();
   void Send(const std::string& eventName, const EventParams* payload);

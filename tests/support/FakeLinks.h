@@ -1,6 +1,7 @@
 // Stand-ins for the parts of the game the match spine calls into, recording
 // every call so tests can check what the spine asked for. Each is a behaviour
-// on a node of its own that provides its interface to the world while it lives.
+// on a node of its own that stands in for its interface while it lives: it
+// answers ahead of the real part, which the scenes still build and provide.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace sf::test {
 template <class Interface>
 class Provided : public Behaviour, public Interface {
  public:
-  void Awake() override { GetWorld().template Provide<Interface>(*this, this); }
+  void Awake() override { GetWorld().template ProvideStandIn<Interface>(*this, this); }
   void OnDestroy() override { GetWorld().template Withdraw<Interface>(*this); }
 };
 

@@ -1,7 +1,8 @@
 // MatchFixture: a test fixture that boots the real game scene headless with
 // every part the match spine calls into replaced by a recording fake. The
-// fakes live outside the scene, so they keep recording across scene reloads
-// (retry, refused revive, skip level) and see every new game manager. Saved
+// fakes live outside the scene and stand in ahead of the scene's own parts, so
+// they are put in place once and keep recording across scene reloads (retry,
+// refused revive, skip level) and see every new game manager. Saved
 // progress can be set up through Store() before Boot(), as a returning
 // player's would be.
 #pragma once
@@ -44,16 +45,6 @@ class MatchFixture : public ::testing::Test {
     spawner = &AddFake<FakeSpawner>(world, true);
     player = &AddFake<FakePlayer>(world, true);
     game.Step();
-    PutFakesBack();
-  }
-
-  /// The scene's own spawner and player spinner provide themselves as the
-  /// scene starts; the fakes take their place again.
-  void PutFakesBack() {
-    World& world = game.GetWorld();
-    world.Provide<MatchSpawner>(*spawner, static_cast<MatchSpawner*>(spawner));
-    world.Provide<RevivablePlayer>(*player, static_cast<RevivablePlayer*>(player));
-    world.Provide<ConsentDialog>(*consent, static_cast<ConsentDialog*>(consent));
   }
 
   /// The live game manager; fails the test (by throwing) when there is none.
@@ -72,10 +63,8 @@ class MatchFixture : public ::testing::Test {
   /// Reloads the game scene as a new match does and runs the frame in which the new one starts.
   void Reload() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);
-    game.Step();     // the new scene is built at the end of this frame, awake but not started
-    PutFakesBack();  // before its objects start and ask for them
+    game.Step();  // the new scene is built at the end of this frame, awake but not started
     game.Step();
-    PutFakesBack();
   }
   /// Starts a match as the idle screen does and plays until the state is Start.
   void PlayToStart() {

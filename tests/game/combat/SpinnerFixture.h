@@ -46,7 +46,7 @@ inline ListenerKey AnyKey(const void* counter) {
 class RecordingCamera final : public Behaviour, public MatchCamera {
  public:
   std::vector<std::string> calls;
-  void Awake() override { GetWorld().Provide<MatchCamera>(*this, this); }
+  void Awake() override { GetWorld().ProvideStandIn<MatchCamera>(*this, this); }
   void OnDestroy() override { GetWorld().Withdraw<MatchCamera>(*this); }
   void FollowPlayer(Node&) override { calls.push_back("Follow"); }
   void ShakeLong() override { calls.push_back("ShakeLong"); }

@@ -46,9 +46,7 @@ class DragHintShown : public ScreensFixture {
   void NextMatch() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);
     game.Step();
-    PutFakesBack();
     game.Step();
-    PutFakesBack();
     ASSERT_TRUE(game.RunUntilUncovered());
   }
 };

@@ -26,11 +26,10 @@ class HomeScreen : public ScreensFixture {
   void TearDown() override { Sound::soundOn = true; }
   bool Pulsing(const Handle<Blinker>& b) { return b && b->Enabled() && b->start; }
   bool PlayUsable() { return Look("playButton").interactable; }
-  /// The next launch of the scene; the fakes take the real services' places again before it starts.
+  /// The next launch of the scene (the fakes still stand in for the real services).
   void Reload() {
     game.GetWorld().Scenes().LoadScene(Scenes::Game);
     game.Step();
-    PutFakesBack();
     game.Step();
   }
 };

@@ -94,16 +94,6 @@ class ScreensFixture : public ::testing::Test {
     ASSERT_TRUE(game.RunUntilUncovered()) << "the scene's entry transition still covers the screens";
   }
 
-  /// A new scene's own services provide themselves as it is built; the fakes take their place again.
-  void PutFakesBack() {
-    World& world = game.GetWorld();
-    world.Provide<RewardedVideos>(*ads, static_cast<RewardedVideos*>(ads));
-    world.Provide<VideoReadiness>(*videos, static_cast<VideoReadiness*>(videos));
-    world.Provide<MatchRewards>(*rewards, static_cast<MatchRewards*>(rewards));
-    world.Provide<SkinShop>(*shop, static_cast<SkinShop*>(shop));
-    world.Provide<AnalyticsGateway>(*analytics, static_cast<AnalyticsGateway*>(analytics));
-  }
-
   SettingsStore& Store() { return game.Store(); }
   UIManager& Ui() {
     UIManager* ui = UIManager::Instance();
