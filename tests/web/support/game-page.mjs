@@ -68,6 +68,20 @@ export class GamePage {
   }
 
   /**
+   * Waits until the game has run a frame of its own loop since this call: a browser frame can
+   * pass without one (the game's loop skips a frame now and then), and a touch must be seen
+   * by a frame before the next one comes, or the two land in the same frame.
+   */
+  async gameFrame() {
+    const start = (await this.ask('state')).frame;
+    for (let i = 0; i < 60; i++) {
+      await this.animationFrames(1);
+      if ((await this.ask('state')).frame > start) return;
+    }
+    throw new Error(`the game ran no frame in 60 of the browser's frames (frame ${start})`);
+  }
+
+  /**
    * A point of the game's screen (pixels from the bottom-left of the drawing buffer, as the
    * console's `ui` answers) as a point of the page in CSS pixels, where touches land.
    */
@@ -102,12 +116,11 @@ export class GamePage {
 
   /**
    * A finger goes down at `from` (CSS pixels), travels by {dx, dy} CSS pixels over `frames`
-   * frames (y down, as the page counts it), stays there `holdFrames` more and lifts. A frame
-   * is an animation frame of the browser's, or with gameFrames one 1/60 s frame of the
-   * game's run by `step` (the touches still come as the browser's own events).
+   * of the game's own frames (y down, as the page counts it), stays there `holdFrames` more
+   * and lifts.
    */
-  async drag(from, { dx, dy }, { frames = 20, holdFrames = 0, gameFrames = false } = {}) {
-    const frame = gameFrames ? () => this.ask('step 1') : () => this.animationFrames(1);
+  async drag(from, { dx, dy }, { frames = 20, holdFrames = 0 } = {}) {
+    const frame = () => this.gameFrame();
     await this.touch('touchStart', [from]);
     await frame();
     for (let i = 1; i <= frames; i++) {
