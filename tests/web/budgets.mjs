@@ -1,0 +1,112 @@
+// The web build's budgets, measured in the headless browser: the compressed download, the
+// first frame, a whole match in real time (frame rate and the game's own CPU work per frame)
+// and memory. Prints one JSON object with every figure; exits 1 when a budget is missed.
+//
+//   node tests/web/budgets.mjs [BUILD_WEB_DIR]
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { startSession, webDirFromArgs } from './support/browser.mjs';
+import { waitFor } from './support/wait.mjs';
+
+const MB = 1024 * 1024;
+const kBudgets = {
+  downloadGzipBytes: 4 * MB,
+  firstFrameMs: 2000,
+  fpsMedian: 30, // at least
+  cpuMsMedian: 4,
+  memoryBytes: 256 * MB,
+};
+// The match runs in real time on the browser's own frames alone: the player's spinner is
+// left where it stands while the bots fight it out and push it off, so no console command
+// runs frames of its own inside the measurement. It is called off after this long.
+const kMatchTimeoutMs = 180_000;
+const kPollFrames = 30;
+
+// The files of the page that make up its download whether or not the page has asked for
+// them all by its first frame.
+const kPageFiles = ['index.html', 'spinfall.js', 'spinfall.wasm', 'spinfall.data'];
+
+// Runs in the page before its scripts: keeps every WebAssembly memory the page's modules
+// make or export, so their size can be read however the page keeps them.
+function keepWasmMemories() {
+  const memories = (globalThis.__wasmMemories = new Set());
+  const keepExports = (result) => {
+    const instance = result instanceof WebAssembly.Instance ? result : result?.instance;
+    for (const value of Object.values(instance?.exports ?? {})) if (value instanceof WebAssembly.Memory) memories.add(value);
+    return result;
+  };
+  const { instantiate, instantiateStreaming, Memory } = WebAssembly;
+  WebAssembly.instantiate = (...args) => instantiate.apply(WebAssembly, args).then(keepExports);
+  if (instantiateStreaming) WebAssembly.instantiateStreaming = (...args) => instantiateStreaming.apply(WebAssembly, args).then(keepExports);
+  WebAssembly.Memory = new Proxy(Memory, {
+    construct(target, args) {
+      const memory = Reflect.construct(target, args);
+      memories.add(memory);
+      return memory;
+    },
+  });
+}
+
+const webDir = webDirFromArgs();
+const fetched = new Set();
+const session = await startSession({ webDir, onFile: (file) => fetched.add(file) });
+const figures = {};
+try {
+  const game = await session.open({ params: { ads: 'none' }, waitReady: false, initScript: keepWasmMemories });
+  figures.firstFrameMs = Math.round((await game.ready()).firstFrameMs);
+  await game.animationFrames(30);
+
+  await game.ask('setpref GDPR 1');
+  await game.ask('reload');
+  await game.ask('gm play');
+  await waitFor(game, 'state', (a) => a.state === 'Start', { timeoutMs: 10_000, what: 'the match to start' });
+  await game.stats(true);
+  const started = Date.now();
+  let end;
+  for (;;) {
+    await game.animationFrames(kPollFrames);
+    end = await game.ask('state'); // runs no frame
+    if (end.state === 'Won' || end.state === 'Over') break;
+    if (Date.now() - started > kMatchTimeoutMs) throw new Error(`the match was still on after ${kMatchTimeoutMs} ms`);
+  }
+  const stats = await game.stats();
+  figures.match = {
+    result: end.state,
+    gameSeconds: Math.round(end.time * 10) / 10,
+    seconds: Math.round((Date.now() - started) / 100) / 10,
+    frames: stats.frames,
+    frameMsMedian: stats.frameMsMedian,
+    fpsMedian: stats.frameMsMedian > 0 ? Math.round((1000 / stats.frameMsMedian) * 10) / 10 : null,
+    cpuMsMedian: stats.cpuMsMedian,
+    cpuMsP95: stats.cpuMsP95,
+  };
+
+  await game.cdp.send('Performance.enable');
+  const { metrics } = await game.cdp.send('Performance.getMetrics');
+  const metric = (name) => metrics.find((m) => m.name === name)?.value ?? 0;
+  const wasmBytes = await game.page.evaluate(() =>
+    [...globalThis.__wasmMemories].reduce((sum, memory) => sum + memory.buffer.byteLength, 0));
+  figures.memory = { jsHeapUsedBytes: metric('JSHeapUsedSize'), wasmMemoryBytes: wasmBytes };
+  figures.memory.totalBytes = figures.memory.jsHeapUsedBytes + wasmBytes;
+  // Everything the page fetched in the whole run (what it loads late counts too) and its
+  // own files, each as gzip -9 would send it.
+  const files = {};
+  const pageFiles = kPageFiles.filter((file) => existsSync(join(webDir, file)));
+  for (const file of [...new Set([...pageFiles, ...fetched])].sort()) files[file] = gzipSync(readFileSync(join(webDir, file)), { level: 9 }).length;
+  figures.download = { files, gzipBytes: Object.values(files).reduce((a, b) => a + b, 0) };
+
+  if (game.errors.length) figures.pageErrors = game.errors;
+} finally {
+  await session.close();
+}
+
+const missed = [];
+const check = (name, ok) => ok || missed.push(name);
+check('downloadGzipBytes', figures.download.gzipBytes < kBudgets.downloadGzipBytes);
+check('firstFrameMs', figures.firstFrameMs < kBudgets.firstFrameMs);
+check('fpsMedian', figures.match.fpsMedian >= kBudgets.fpsMedian);
+check('cpuMsMedian', figures.match.cpuMsMedian < kBudgets.cpuMsMedian);
+check('memoryBytes', figures.memory.wasmMemoryBytes > 0 && figures.memory.totalBytes < kBudgets.memoryBytes);
+console.log(JSON.stringify({ budgets: kBudgets, ...figures, missed }, null, 2));
+process.exitCode = missed.length ? 1 : 0;
