@@ -55,7 +55,12 @@ test-asan: build-asan
 test-fuzz: build-fuzz
 	ctest --preset fuzz
 
-test: test-release test-asan test-fuzz
+# The web build's tests: the navigation under node and the page in headless Chromium. A browser
+# drawing on SwiftShader keeps about two cores busy, so they run JOBS cores' worth at a time.
+test-web: web
+	ctest --preset web -j $(JOBS)
+
+test: test-release test-asan test-fuzz test-web
 
 fuzz: build-fuzz
 	@for t in build/fuzz/fuzz/fuzz_*; do \

@@ -47,6 +47,7 @@ struct Page {
   sf::AutomationConsole console;
   sf::FrameStats stats;
   double lastFrame = 0;
+  double bootStart = 0;
   std::string answer;
 };
 
@@ -59,6 +60,9 @@ void Frame(void* user) {
   page.lastFrame = start;
   page.app->Step(interval / 1000.0);  // real time, as the desktop window's loop
   page.stats.Add(interval, emscripten_get_now() - start);
+  if (interval == 0)
+    sf::Log::Infof("page: the first frame took {:.0f} ms, {:.0f} ms after main began",
+                   emscripten_get_now() - start, emscripten_get_now() - page.bootStart);
   sf_page_frame_drawn();
 }
 
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
   sf::PageOptions options = sf::PageOptions::Read(arguments);
   sf::Log::SetLevel(options.logLevel);
 
+  const double bootStart = emscripten_get_now();
   std::string error;
   auto canvas = sf::WebCanvas::Create("#canvas", &error);
   if (!canvas) return Fail("Spinfall needs WebGL2: " + error);
@@ -125,6 +130,7 @@ int main(int argc, char** argv) {
   services.seed = options.seed;
 
   auto* page = new Page();  // lives as long as the page
+  page->bootStart = bootStart;
   page->standIns = std::make_unique<sf::ServiceStandIns>(services);
   page->app = std::make_unique<sf::App>(config, std::move(backends));
   sf::App& app = *page->app;
@@ -132,6 +138,7 @@ int main(int argc, char** argv) {
   page->standIns->Register(app.GetWorld());
   sf::RegisterScenes(app.GetWorld());
   app.Boot(sf::Scenes::Game);
+  sf::Log::Infof("page: the game scene was built in {:.0f} ms", emscripten_get_now() - bootStart);
   sf::RegisterAllCommands(page->console, app);
   gPage = page;
   emscripten_set_main_loop_arg(Frame, page, 0, EM_TRUE);
