@@ -6,8 +6,8 @@
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { startSession, webDirFromArgs } from './support/browser.mjs';
-import { waitFor } from './support/wait.mjs';
+import { kPhone, startSession, webDirFromArgs } from './support/browser.mjs';
+import { playerOf, waitFor } from './support/wait.mjs';
 
 const MB = 1024 * 1024;
 const kBudgets = {
@@ -17,11 +17,16 @@ const kBudgets = {
   cpuMsMedian: 4,
   memoryBytes: 256 * MB,
 };
-// The match runs in real time on the browser's own frames alone: the player's spinner is
-// left where it stands while the bots fight it out and push it off, so no console command
+// The match runs in real time on the browser's own frames alone, played with a real finger: it
+// stays down and, every few frames, moves so the player's spinner heads back to the middle of
+// the platform, while the bots ram it and each other until one side is out. No console command
 // runs frames of its own inside the measurement. It is called off after this long.
 const kMatchTimeoutMs = 180_000;
-const kPollFrames = 30;
+const kPollFrames = 10;
+// How far (CSS pixels) the finger leads the spinner towards the middle, and how near the middle
+// (world units) it may drift before the finger steers it back.
+const kLeadPixels = 60;
+const kMiddleRadius = 1.5;
 
 // The files of the page that make up its download whether or not the page has asked for
 // them all by its first frame.
@@ -63,13 +68,21 @@ try {
   await waitFor(game, 'state', (a) => a.state === 'Start', { timeoutMs: 10_000, what: 'the match to start' });
   await game.stats(true);
   const started = Date.now();
+  const down = { x: kPhone.width / 2, y: kPhone.height * 0.6 };
+  await game.touch('touchStart', [down]);
   let end;
   for (;;) {
     await game.animationFrames(kPollFrames);
     end = await game.ask('state'); // runs no frame
     if (end.state === 'Won' || end.state === 'Over') break;
     if (Date.now() - started > kMatchTimeoutMs) throw new Error(`the match was still on after ${kMatchTimeoutMs} ms`);
+    // World x is the screen's right and world z its up (the page's y runs down).
+    const [x, , z] = playerOf(end).position;
+    const away = Math.hypot(x, z);
+    const lead = away > kMiddleRadius ? kLeadPixels / away : 0;
+    await game.touch('touchMove', [{ x: down.x - x * lead, y: down.y + z * lead }]);
   }
+  await game.touch('touchEnd', []);
   const stats = await game.stats();
   figures.match = {
     result: end.state,

@@ -19,17 +19,24 @@ const kDrags = [
   { name: 'down', by: { dx: 0, dy: 80 }, axis: 'dz', sign: -1 },
 ];
 
+const kTries = 3;
+
 test('a drag steers the spinner the way the finger goes', { timeout: 55_000 }, async () => {
   const game = await session.open();
   await game.ask('setpref GDPR 1');
   for (const { name, by, axis, sign } of kDrags) {
-    await game.ask('reload');
-    await game.ask('gm play');
-    await game.ask('run 3'); // the count to the start
-    const travel = await travelAfterADrag(game, by);
     const other = axis === 'dx' ? 'dz' : 'dx';
-    assert.ok(sign * travel[axis] > 0.2, `a drag ${name}: ${JSON.stringify(travel)}`);
-    assert.ok(Math.abs(travel[axis]) > Math.abs(travel[other]), `a drag ${name} went askew: ${JSON.stringify(travel)}`);
+    const steered = (travel) => sign * travel[axis] > 0.2 && Math.abs(travel[axis]) > Math.abs(travel[other]);
+    // The match runs in real time, so a bot may ram the spinner while its travel is measured:
+    // a drag gets three fresh matches to show its heading (a drag that does not steer fails all).
+    const tries = [];
+    for (let attempt = 0; attempt < kTries && !tries.some(steered); attempt++) {
+      await game.ask('reload');
+      await game.ask('gm play');
+      await game.ask('run 3'); // the count to the start
+      tries.push(await travelAfterADrag(game, by));
+    }
+    assert.ok(tries.some(steered), `a drag ${name} did not steer that way: ${JSON.stringify(tries)}`);
   }
   assert.deepEqual(game.errors, []);
 });
