@@ -86,11 +86,16 @@ export async function startSession({ webDir = webDirFromArgs(), onFile } = {}) {
     browser,
     /**
      * Opens the page with these URL parameters and waits for its first frame; initScript runs
-     * in the page before any of its own scripts.
+     * in the page before any of its own scripts; `files` are served beside the page for this
+     * page only ({'/name.json': text}).
      */
-    async open({ params = {}, deviceScaleFactor = 1, viewport = kPhone, waitReady = true, initScript } = {}) {
+    async open({ params = {}, deviceScaleFactor = 1, viewport = kPhone, waitReady = true, initScript, files = {} } = {}) {
       const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
       if (initScript) await context.addInitScript(initScript);
+      for (const [path, body] of Object.entries(files)) {
+        await context.route((url) => url.origin === new URL(server.url).origin && url.pathname === path,
+          (route) => route.fulfill({ status: 200, contentType: 'application/json', body }));
+      }
       const page = await context.newPage();
       const game = new GamePage(page, await context.newCDPSession(page));
       const query = new URLSearchParams({ seed: '1', ...params }).toString();
