@@ -1,6 +1,10 @@
 #include "engine/core/World.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -32,9 +36,12 @@ void* World::Live(const ServiceMap& entries, std::type_index type) {
 }
 
 void World::ReportLiveProvider(const char* type, ObjectId live, const Object& newer) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type, nullptr, nullptr, &status),
+                                                  std::free);
   std::string line =
-      fmt::format("Interface {} is already provided by live object {}; object {} takes its place", type, live,
-                  newer.Id());
+      fmt::format("Interface {} is already provided by live object {}; object {} takes its place",
+                  status == 0 && readable ? readable.get() : type, live, newer.Id());
 #ifdef NDEBUG
   Log::Warn(line);
 #else

@@ -145,8 +145,9 @@ class SpinnerFixture : public ArenaFixture {
     Spawner().enemyPrefab = FullEnemyPrefab();
     World& world = game.GetWorld();
     camera = &world.CreateNode("Main Camera").AddBehaviour<RecordingCamera>();
-    Node& feedNode = world.CreateNode("KillFeed");
-    feed = &feedNode.AddBehaviour<KillFeed>();
+    // The scene's own kill feed when it has one, with rows the tests can read.
+    feed = world.FindBehaviour<KillFeed>();
+    if (!feed) feed = &world.CreateNode("KillFeed").AddBehaviour<KillFeed>();
     feed->killFeedPrefab = Prefab{"Row", [](Node& row) { row.AddBehaviour<KillFeedRow>(); }};
     world.CreateNode("Screens").AddBehaviour<FakeScreens>();
     game.Step();

@@ -71,7 +71,7 @@ class EconomyFixture : public ::testing::Test {
   /// What the scene wiring adds next to the screens and the spawner.
   void SceneParts() {
     World& world = game.GetWorld();
-    world.CreateNode("MatchPayout").AddBehaviour<MatchPayout>();
+    if (!world.FindBehaviour<MatchPayout>()) world.CreateNode("MatchPayout").AddBehaviour<MatchPayout>();
     if (PlayersSpawner* spawner = PlayersSpawner::Instance()) {
       spawner->collection.showPopup = [this](const std::string& text, const std::string& confirm,
                                              const std::string& cancel, std::function<void()> onConfirm) {
