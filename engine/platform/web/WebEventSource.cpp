@@ -57,10 +57,7 @@ EM_JS(char*, sf_text_entry_take, (), {
   if (!typed || typed.length === 0) return 0;
   var s = typed.join("");
   typed.length = 0;
-  var n = lengthBytesUTF8(s) + 1;
-  var out = _malloc(n);
-  stringToUTF8(s, out, n);
-  return out;
+  return allocateUTF8(s);
 });
 // clang-format on
 

@@ -28,10 +28,7 @@ EM_JS(char*, sf_storage_item_names, (const char* prefix), {
       if (k !== null && k.startsWith(p)) names.push(k.substring(p.length));
     }
     var s = names.join("\n");
-    var n = lengthBytesUTF8(s) + 1;
-    var out = _malloc(n);
-    stringToUTF8(s, out, n);
-    return out;
+    return allocateUTF8(s);
   } catch (e) {
     console.warn("settings: the browser's storage cannot be read: " + e);
     return 0;
@@ -45,10 +42,7 @@ EM_JS(char*, sf_storage_get, (const char* name), {
   try {
     var v = localStorage.getItem(UTF8ToString(name));
     if (v === null) return 0;
-    var n = lengthBytesUTF8(v) + 1;
-    var out = _malloc(n);
-    stringToUTF8(v, out, n);
-    return out;
+    return allocateUTF8(v);
   } catch (e) {
     return 0;
   }
@@ -63,10 +57,7 @@ EM_JS(char*, sf_storage_set, (const char* name, const char* text), {
     return 0;
   } catch (e) {
     var s = String(e && e.name ? e.name + ": " + e.message : e);
-    var n = lengthBytesUTF8(s) + 1;
-    var out = _malloc(n);
-    stringToUTF8(s, out, n);
-    return out;
+    return allocateUTF8(s);
   }
 });
 // clang-format on
