@@ -16,7 +16,7 @@ constexpr double kLoadSeconds = 1.0;  // the load itself and the new scene's fir
 }  // namespace
 
 int FrameBudget(const App& app, double seconds) {
-  const double frames = std::ceil(std::max(0.0, seconds) / app.Config().fixedFrameTime) * kFrozenFactor + 1;
+  const double frames = std::ceil(std::max(0.0, seconds) * app.Config().frames.rate) * kFrozenFactor + 1;
   constexpr double kMost = std::numeric_limits<int>::max();
   return frames < kMost ? static_cast<int>(frames) : std::numeric_limits<int>::max();
 }

@@ -6,7 +6,7 @@
 namespace sf {
 
 App::App(AppConfig config, AppBackends backends)
-    : config_(std::move(config)), backends_(std::move(backends)) {
+    : config_(std::move(config)), backends_(std::move(backends)), pacer_(config_.frames, config_.seed) {
   if (config_.dataDir.empty()) {
     store_ = std::make_unique<MemorySettingsStore>();
   } else {
@@ -59,7 +59,7 @@ NavMeshCache& App::LaunchNavMeshes() {
 void App::Boot(int firstScene) { world_->Scenes().LoadNow(firstScene); }
 
 void App::Step(double realSeconds) {
-  if (realSeconds < 0) realSeconds = config_.fixedFrameTime;
+  if (realSeconds < 0) realSeconds = pacer_.Next();
   events_.clear();
   if (backends_.input) backends_.input->Poll(events_);
   script_.Poll(events_);

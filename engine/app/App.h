@@ -5,7 +5,8 @@
 //   poll input events (window, then script) -> Input::BeginFrame ->
 //   World::Frame (Start, Update, routines, fixed steps, LateUpdate, tweens,
 //   destroys and loads) -> platform completions (Pump) -> render -> present.
-// Headless apps advance a fixed frame time (1/60 s), so a seeded run repeats
+// Headless apps advance the frames of their frame timing (60 steady frames a
+// second unless set; any rate, with a seeded jitter), so a seeded run repeats
 // exactly; focus changes and quit requests come from the window or a script.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "engine/app/AppBackends.h"
+#include "engine/app/FramePacing.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -31,7 +33,8 @@ struct AppConfig {
   /// Where the settings store lives; empty keeps progress in memory only (tests).
   std::filesystem::path dataDir;
   uint64_t seed = 1;
-  double fixedFrameTime = 1.0 / 60.0;
+  /// The frame times of headless steps (Step without a time): 60 steady frames a second unless set.
+  FrameTiming frames;
   float screenWidth = 540, screenHeight = 960;
 };
 
@@ -68,7 +71,7 @@ class App {
 
   /// Loads the scene with this build index at once (the scenes must be registered).
   void Boot(int firstScene);
-  /// Steps one frame of `realSeconds` (the fixed frame time when negative).
+  /// Steps one frame of `realSeconds` (the next frame of the headless frame timing when negative).
   void Step(double realSeconds = -1);
   /// Steps frames until `seconds` of game time have passed or `maxFrames` ran; returns the frames.
   int RunGameTime(double seconds, int maxFrames);
@@ -100,6 +103,7 @@ class App {
   bool focus_ = true;
   bool shutDown_ = false;
   bool drawing_ = true;
+  FramePacer pacer_;
 };
 
 }  // namespace sf
