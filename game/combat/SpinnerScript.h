@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -24,6 +25,15 @@ namespace sf {
 
 class Haptics;
 class MatchCamera;
+
+/// Where a spinner was when it was declared out.
+struct OutSpot {
+  Vec3 position;
+  /// Inside the platform's outline and within kOnPlatformBand of the height it rests at there:
+  /// an out declared here would be a false one (the lab counts them).
+  bool onPlatform = false;
+  static constexpr float kOnPlatformBand = 0.3f;
+};
 
 class SpinnerScript : public Behaviour, public CollisionHandler {
  public:
@@ -50,6 +60,8 @@ class SpinnerScript : public Behaviour, public CollisionHandler {
   Handle<Rigidbody> rb;
   SpinnerParts parts;
   RoutineHandle nullEnemy;  ///< the running kill-memory wait
+  /// Where the spinner was declared out (a fall or a blast); nothing while it is in play.
+  std::optional<OutSpot> outSpot;
 
   /// Instant death by a hazard's blast.
   virtual void Explode() = 0;
