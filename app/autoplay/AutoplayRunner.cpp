@@ -12,7 +12,6 @@
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/ui/UiQuery.h"
-#include "game/combat/KillReport.h"
 #include "game/combat/PlayerScript.h"
 #include "game/combat/PlayersSpawner.h"
 #include "game/match/GameManager.h"
@@ -74,7 +73,7 @@ MatchRecord AutoplayRunner::PlayOne(int number) {
     GameState s = GameManager::GetGameState();
     if (s == GameState::Start && startedAt < 0) {
       startedAt = clock.Time();
-      recorder_.Begin(KillReport::PlayerName(app_.GetWorld()));
+      recorder_.Begin();
       if (PlayersSpawner* spawner = PlayersSpawner::Instance()) r.bots = spawner->numEnemies;
     }
     if (startedAt >= 0) recorder_.Frame(clock.Time() - startedAt);
@@ -139,7 +138,8 @@ std::vector<MatchRecord> AutoplayRunner::Run(int matches) {
   if (plan_.records) *plan_.records << LabCsv::Header() << '\n';
   for (int i = 1; i <= matches && !app_.QuitRequested(); ++i) {
     records.push_back(PlayOne(i));
-    if (plan_.records) *plan_.records << LabCsv::Row(records.back(), plan_.seed) << std::endl;
+    if (plan_.records)
+      *plan_.records << LabCsv::Row(records.back(), plan_.seed, app_.Config().frames) << std::endl;
     if (progressBar_) std::cerr << "\r\033[K";
     out_ << Line(records.back()) << std::endl;
     if (progressBar_) DrawProgress(i, matches);

@@ -6,12 +6,11 @@
 #include "engine/app/App.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/KillFeedRow.h"
-#include "game/combat/KillReport.h"
+#include "game/combat/PlayerScript.h"
 
 namespace sf {
 
-void MatchRecorder::Begin(std::string playerName) {
-  playerName_ = std::move(playerName);
+void MatchRecorder::Begin() {
   seenRows_.clear();
   falls_.clear();
   shares_.clear();
@@ -27,9 +26,26 @@ void MatchRecorder::Frame(double sinceStart) {
 void MatchRecorder::ReadNewRows(double sinceStart) {
   for (KillFeedRow* row : app_.GetWorld().FindBehaviours<KillFeedRow>()) {
     if (!seenRows_.insert(row->Id()).second) continue;
-    auto who = [this](const std::string& name) { return name == playerName_ ? std::string("player") : name; };
-    falls_.push_back({sinceStart, who(row->name01), who(row->name02)});
+    // The row's own flags tell the player apart, even from a bot that wears the player's name.
+    falls_.push_back({sinceStart, row->mine ? Fall::kPlayer : row->name01,
+                      row->meDead ? Fall::kPlayer : row->name02, PlaceOf(*row)});
   }
+}
+
+const SpinnerScript* MatchRecorder::Victim(const KillFeedRow& row) const {
+  World& world = app_.GetWorld();
+  if (row.meDead) return world.FindBehaviour<PlayerScript>();
+  // Bots wear names no other bot of the match wears (BotIdentities).
+  for (EnemyScript* bot : world.FindBehaviours<EnemyScript>())
+    if (bot->GetNode().Name() == row.name02) return bot;
+  return nullptr;
+}
+
+FallPlace MatchRecorder::PlaceOf(const KillFeedRow& row) const {
+  const SpinnerScript* victim = Victim(row);
+  if (!victim || !victim->outSpot) return FallPlace::Unknown;
+  if (victim->outSpot->blast) return FallPlace::Blast;
+  return victim->outSpot->onPlatform ? FallPlace::OnPlatform : FallPlace::OffPlatform;
 }
 
 float MatchRecorder::OnScreenShare() const {
@@ -45,7 +61,7 @@ float MatchRecorder::OnScreenShare() const {
 
 double MatchRecorder::PlayerFellAt() const {
   for (const Fall& f : falls_)
-    if (f.victim == "player") return f.at;
+    if (f.victim == Fall::kPlayer) return f.at;
   return -1;
 }
 

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <fstream>
 #include <ostream>
@@ -64,6 +66,10 @@ std::vector<std::string> JobArgs(const LabOptions& o, const LabJob& job, const f
                                 std::to_string(o.missionFirst) + "-" + std::to_string(o.missionLast),
                                 "--plan-offset",
                                 std::to_string(job.planOffset),
+                                "--frame-rate",
+                                fmt::format("{}", o.frames.rate),
+                                "--frame-jitter",
+                                fmt::format("{}", o.frames.jitter),
                                 "--records",
                                 csv.string()};
   if (!o.remoteConfig.empty()) {
@@ -150,7 +156,7 @@ int RunLab(const LabOptions& o, std::ostream& log) {
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  log << "lab: " << rows << " matches on " << jobs.size() << " processes in "
+  log << "lab: " << rows << " matches at " << o.frames.Describe() << " on " << jobs.size() << " processes in "
       << static_cast<int>(seconds + 0.5) << " s: " << merged.string() << std::endl;
   if (failures > 0 || rows != o.matches) {
     log << "lab: " << o.matches - rows << " of " << o.matches << " matches are missing" << std::endl;

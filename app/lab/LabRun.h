@@ -2,7 +2,8 @@
 // of the game side by side (each on a data folder of its own under the output
 // folder), gathers their CSV rows into one matches.csv and has
 // scripts/lab-report draw the report from it. The same options give the same
-// rows: every process has its own seed and its own share of the missions.
+// rows: every process has its own seed and its own share of the missions,
+// and all play at the lab's frame timing.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/app/FramePacing.h"
 
 namespace sf {
 
@@ -20,6 +23,7 @@ struct LabOptions {
   int missionFirst = 1, missionLast = 30;
   std::string profiles = "expert,newcomer";  ///< taken in turn, match by match
   std::string remoteConfig;                  ///< a remote values file for every match, or none
+  FrameTiming frames;                        ///< the headless frame timing every job plays at
   std::filesystem::path out;                 ///< where matches.csv and the report go
   std::string program;                       ///< the game binary each job runs
   std::filesystem::path reportScript;        ///< draws the report; empty: no report

@@ -157,6 +157,7 @@ Prefab MakePlatformPrefab(size_t index) {
 
         // The top and its solid, after the point groups so those keep their places.
         Node& top = root.CreateChild("Top");
+        top.SetLayer(Layers::Ground);
         auto& renderer = top.AddBehaviour<MeshRenderer>();
         renderer.mesh = resources.render;
         // The game colours both; the rounded lip and walls catch a little more light.

@@ -17,7 +17,7 @@ std::string FrameTiming::Describe() const {
 
 FramePacer::FramePacer(FrameTiming timing, uint64_t seed) : timing_(timing), random_(seed ^ kPacerStream) {
   timing_.rate = std::clamp(timing_.rate, FrameTiming::kSlowestRate, FrameTiming::kFastestRate);
-  timing_.jitter = std::clamp(timing_.jitter, 0.0, 1.0);
+  timing_.jitter = std::clamp(timing_.jitter, 0.0, FrameTiming::kMostJitter);
 }
 
 double FramePacer::Next() {

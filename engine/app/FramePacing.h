@@ -18,12 +18,13 @@ namespace sf {
 
 struct FrameTiming {
   static constexpr double kSlowestRate = 5, kFastestRate = 1000;
+  static constexpr double kMostJitter = 1;
   static constexpr double kLongFrameShortest = 0.100, kLongFrameLongest = 0.250;
   /// Share of frames that are long ones, per unit of jitter.
   static constexpr double kLongFramesPerJitter = 0.01;
 
-  double rate = 60;    ///< frames per second
-  double jitter = 0;   ///< 0 (steady) to 1: how far a frame's time strays from 1/rate
+  double rate = 60;   ///< frames per second
+  double jitter = 0;  ///< 0 (steady) to 1: how far a frame's time strays from 1/rate
   /// "60 fps", "30 fps, jitter 0.5": for logs and reports.
   std::string Describe() const;
   bool Steady() const { return jitter <= 0; }

@@ -27,6 +27,9 @@ class Clock {
   void SetFixedDeltaTime(float s) { fixedDeltaTime_ = s; }
   /// Takes the next fixed step out of this frame's game time, if one is due.
   bool ConsumeFixedStep();
+  /// The game time physics has reached: during a fixed step, the time at which that step ends
+  /// (it lags Time() by the part of a step not yet taken).
+  double FixedTime() const { return time_ - fixedAccumulator_; }
   /// Longest game time a single frame may advance (a stalled frame does not explode physics).
   void SetMaximumDeltaTime(float s) { maximumDeltaTime_ = s; }
 

@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Haptics.h"
 #include "game/combat/ArenaSurface.h"
 #include "game/combat/KillReport.h"
@@ -41,7 +40,6 @@ void EnemyScript::Awake() {
   if (Node* label = GetNode().Find("Label")) nameText = label->GetBehaviour<TextLabel>();
   UseSurface();
   initY = GetNode().Position().y;
-  Invoke(kSetInitY, kInitYInterval, [this] { SetInitY(); });
 }
 
 void EnemyScript::UseSurface() {
@@ -116,35 +114,6 @@ void EnemyScript::TakeSkin() {
   primaryColor = parts.ShowBody(GetNode(), gfxs[static_cast<size_t>(index)], colors);
 }
 
-void EnemyScript::SetInitY() {
-  if (initYChecker <= 0) return;
-  TakeReferenceHeight();
-  Invoke(kSetInitY, kInitYInterval, [this] { SetInitY(); });
-  --initYChecker;
-}
-
-void EnemyScript::TakeReferenceHeight() {
-  awaitingGround_ = true;
-  LandedForReference();
-}
-
-void EnemyScript::LandedForReference() {
-  if (!awaitingGround_ || !Grounded()) return;
-  initY = GetNode().Position().y;
-  awaitingGround_ = false;
-  hasRestingHeight_ = true;
-}
-
-bool EnemyScript::Grounded() const {
-  PhysicsWorld* physics = GetWorld().Find<PhysicsWorld>();
-  auto* ball = dynamic_cast<const SphereCollider*>(parts.gfxCol.Get());
-  if (!physics || !ball) return true;
-  Vec3 scale = ball->GetNode().LossyScale();
-  float radius = ball->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-  return physics->Raycast(ball->GetNode().Position(), Vec3{0, -1, 0}, radius + kGroundTolerance,
-                          Layers::Mask(Layers::Default), nullptr, RaycastTriggers::Ignore);
-}
-
 void EnemyScript::OnDestroy() {
   GameManager::RemoveOnGameStateListener(this, &EnemyScript::GameStateChanged);
 }
@@ -160,7 +129,6 @@ void EnemyScript::GameStateChanged(GameState state) {
     }
   } else if (state == GameState::Start) {
     alive = true;
-    TakeReferenceHeight();
     if (body) body->SetVelocity(savedVel);
   }
 }
@@ -235,9 +203,13 @@ void EnemyScript::SetTarget(Node* t) {
 // --- steering --------------------------------------------------------------------
 
 void EnemyScript::Update() {
-  LandedForReference();
   if (!alive) {
-    if (WatchedBeforePlay()) FallTest();
+    if (WatchedBeforePlay()) {
+      FallTest();
+    } else if (std::optional<float> resting = RestingHeightHere()) {
+      initY = *resting;  // dropping in, or paused: the reference is ready for its first fall test
+      hasRestingHeight_ = true;
+    }
     return;
   }
   if (FallTest() || idle_) return;
@@ -258,21 +230,27 @@ void EnemyScript::Update() {
 }
 
 bool EnemyScript::FallTest() {
-  // A bot that has never stood on the platform (still dropping in when play starts, or knocked
-  // into the sea before it landed) has no reference height yet: it has fallen once it is as low
-  // as a falling spinner.
-  const float reference = hasRestingHeight_ ? initY : kFallenHeight + kFallDepth;
-  if (GetNode().Position().y >= reference - kFallDepth) {
-    floorDownChecker = kFallFrames;
+  // A bot that has never been over the platform (made over the sea, or knocked off before it
+  // came down) has no resting height yet: it has fallen once it is as low as a falling spinner.
+  if (!hasRestingHeight_) initY = kFallenHeight + kFallDepth;
+  bool overTop = false;
+  const bool off = LeftPlatform(initY, kFallDepth, &overTop);
+  if (overTop) hasRestingHeight_ = true;
+  const double now = GetWorld().GetClock().Time();
+  if (!off) {
+    belowSince = -1;
     return false;
   }
-  // Below it: no steering this frame. The fall is taken on the third frame in a row, when the
-  // live collider goes too; a bump that presses the ball into the platform for a frame or two,
-  // as pushes and spinners landing on top of it do, is not a fall.
-  if (--floorDownChecker > 0) return true;
+  // Off: no steering this frame. The fall is taken once the bot has stayed off for kFallConfirm
+  // of game time (a bot tipping over the rim can still be pushed back); counted in time, not in
+  // frames, it takes as long at every frame rate.
+  if (belowSince < 0) belowSince = now;
+  constexpr double kRounding = 1e-4;
+  if (now - belowSince + kRounding < kFallConfirm) return true;
   if (Collider* live = parts.gfxCol.Get()) live->SetEnabled(false);
   if (Rigidbody* body = rb.Get()) body->SetVelocity(Vec3::Zero());
   randomTarget.Reset();
+  RecordOut(false);
   Die();
   OnDie.Invoke(&GetNode());
   return true;
@@ -350,10 +328,11 @@ void EnemyScript::Face() {
   // Without a path the corner kept from an earlier one says nothing about heights: look level.
   look.y = path.corners.empty() ? 0 : nextPoint.y - path.corners.front().y;
   if (look.SqrLength() < 1e-12f) return;
-  GetNode().SetRotation(Quat::LookRotation(look));
+  FaceThisFrame(Quat::LookRotation(look));
 }
 
 void EnemyScript::FixedUpdate() {
+  SpinnerScript::FixedUpdate();
   NavMeshAgent* agent = nma.Get();
   if (!alive || !limitSpeed || !agent || agent->Enabled()) return;
   agent->SetEnabled(true);  // the impact window is over: plan again
@@ -436,6 +415,7 @@ void EnemyScript::Explode() {
   if (dead_) return;  // already falling: one death per bot
   if (Rigidbody* body = rb.Get()) body->SetVelocity(Vec3::Zero());
   randomTarget.Reset();
+  RecordOut(true);
   Die();
   OnDie.Invoke(&GetNode());
   SpinnerParts::Spawn(GetWorld(), explodePrefab, GetNode().Position(), GetNode().Rotation());

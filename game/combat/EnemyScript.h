@@ -27,12 +27,12 @@ class RandomPoint;
 
 class EnemyScript final : public SpinnerScript {
  public:
+  /// Below the height it rests at, past the rim or over a hole: off the platform.
   static constexpr float kFallDepth = 0.04f;
-  static constexpr int kFallFrames = 3;  ///< frames in a row below the reference height that make a fall
-  static constexpr int kInitYSamples = 6;
-  static constexpr float kInitYInterval = 0.4f;
-  /// A ball whose bottom is at most this far above the platform stands on it.
-  static constexpr float kGroundTolerance = 0.01f;
+  /// At 60 frames a second, the frame in a row below the reference that takes the fall.
+  static constexpr int kFallFrames = 3;
+  /// Game seconds in a row below the reference that make a fall, at every frame rate.
+  static constexpr float kFallConfirm = static_cast<float>(kFallFrames - 1) / 60.0f;
   static constexpr int kFreshAggressivity = 30;
   static constexpr int kAggressivityPerKill = 10;
   static constexpr float kPowerAfterKill = 1400.0f;
@@ -50,7 +50,6 @@ class EnemyScript final : public SpinnerScript {
   static constexpr float kSink = 3.0f;
   static constexpr float kExtraImpactDur = 0.1f;
   static constexpr const char* kRandomChangeGoal = "RandomChangeGoal";
-  static constexpr const char* kSetInitY = "SetInitY";
 
   EnemyScript();
 
@@ -66,15 +65,14 @@ class EnemyScript final : public SpinnerScript {
   bool focusPoint = false;  ///< true: the goal is a wander point; false: a spinner
   int posPath = 0;
   float distanceToNext = 0;
-  float initY = 0;
+  float initY = 0;  ///< the fall test's reference: the height the bot rests at on the platform
   int flag = 0;
   Handle<TextLabel> nameText;
   uint32_t holeLayer = Layers::Mask(Layers::Hole);
   Handle<NavMeshAgent> nma;
   double lastTargetTime = 0;
   Vec3 savedVel;
-  int initYChecker = kInitYSamples;
-  int floorDownChecker = kFallFrames;
+  double belowSince = -1;    ///< game time the bot went below its reference, -1 while it is not
   int changePointCalls = 0;  ///< how often the goal was dropped (read by tests and tools)
 
   Node* target() const { return _target.Get(); }
@@ -108,21 +106,13 @@ class EnemyScript final : public SpinnerScript {
 
  private:
   void GameStateChanged(GameState state);
-  void SetInitY();
   void TakeSkin();
   void UseSurface();
-  /// The fall test: true while the bot is below its reference height (it steers not at all then);
-  /// the third frame in a row below is its fall.
+  /// The fall test: true while the bot has left the platform (it steers not at all then); once it
+  /// has been off for kFallConfirm, that is its fall.
   bool FallTest();
   bool FarOutside(Vec3 position) const;
   bool WatchedBeforePlay() const;
-  /// The bot's ball stands on the platform: a short ray down from its middle meets it. True when
-  /// there is no physics world to ask or the live collider is not a ball.
-  bool Grounded() const;
-  /// Takes the height as the fall test's reference now if the bot stands on the platform, or else
-  /// as soon as it lands: a height taken in mid-bounce would make the landing read as a fall.
-  void TakeReferenceHeight();
-  void LandedForReference();
   void Chase();
   void Wander();
   void AdvanceWaypoint();
@@ -131,11 +121,11 @@ class EnemyScript final : public SpinnerScript {
   void Die();
   void CreditKill();
   void FreezeAfterFall() override;
+  bool DrivesOnSteps() const override { return alive && !dead_ && !idle_; }
 
   Handle<Node> _target;
   bool idle_ = false;
-  bool awaitingGround_ = false;    ///< a reference height is due once the bot lands
-  bool hasRestingHeight_ = false;  ///< initY was taken with the bot on the platform
+  bool hasRestingHeight_ = false;  ///< the bot has been over the platform's top: initY is its resting height
   bool dead_ = false;
 };
 

@@ -105,16 +105,20 @@ void PlayerScript::ReadPress() {
 void PlayerScript::Steer(Node& mover) {
   Collider* live = parts.gfxCol.Get();
   if (!live || !live->Enabled()) return;
-  if (!canMove && GameManager::GetGameState() == GameState::Start) canMove = true;
-  Vec3 aim = mover.Position();
-  aim.y = GetNode().Position().y;  // turn about the vertical axis only; the mover rides level
-  GetNode().LookAt(aim);
+  if (!canMove && GameManager::GetGameState() == GameState::Start) {
+    canMove = true;
+    DriveAndCap();  // from this frame's steps on, whether or not the spinner's own frame came first
+  }
+  Vec3 way = mover.Position() - GetNode().Position();
+  way.y = 0;  // turn about the vertical axis only; the mover rides level
+  if (way.SqrLength() < 1e-12f) return;
+  FaceThisFrame(Quat::LookRotation(way));
 }
 
 void PlayerScript::Update() {
   ReadPress();
   if (!canMove) return;
-  if (settled_ && GetNode().Position().y < spawnPoint.y - kFallDepth) {
+  if (LeftPlatform(spawnPoint.y, kFallDepth)) {
     Fall();
     return;
   }
@@ -213,6 +217,7 @@ void PlayerScript::ShowPointText(int value) {
 // --- death -----------------------------------------------------------------------
 
 void PlayerScript::Fall() {
+  RecordOut(false);
   canMove = false;
   Die();
   ReportDeath();
@@ -220,6 +225,7 @@ void PlayerScript::Fall() {
 
 void PlayerScript::Explode() {
   if (dead_) return;  // already falling: one death per life
+  RecordOut(true);
   canMove = false;
   Die();
   ReportDeath();
@@ -258,14 +264,9 @@ void PlayerScript::GameStateChanged(GameState state) {
   } else if (state == GameState::Start) {
     if (Rigidbody* body = rb.Get()) body->constraints = RigidbodyConstraints::FreezeRotation;
     if (isPressed) canMove = true;
-    spawnPoint.y = GetNode().Position().y;
-    // The body waited frozen where it was placed, above the platform, and only now drops onto
-    // it: measured from the waiting height, that drop alone would count as a fall.
-    settled_ = false;
-    Invoke(kSettle, kSettleTime, [this] {
-      spawnPoint.y = GetNode().Position().y;
-      settled_ = true;
-    });
+    // The body waited frozen a little above the platform and only now drops onto it: the
+    // reference is the height it will rest at, not the one it waited at (nor one it is bumped to).
+    spawnPoint.y = RestingHeightHere().value_or(GetNode().Position().y);
   }
 }
 
@@ -303,6 +304,7 @@ void PlayerScript::Revive() {
   OnRevive.Invoke(&GetNode());
   StopFallSteps();
   dead_ = false;
+  outSpot.reset();
   Rigidbody* body = rb.Get();
   if (body) body->SetVelocity(Vec3::Zero());
   canMove = false;
@@ -348,18 +350,14 @@ void PlayerScript::FaceArenaCentre() {
 // --- boosts ----------------------------------------------------------------------
 
 void PlayerScript::BoostPlayer(float valueBoost) {
-  CancelInvoke(kCancelLimit);
   if (Rigidbody* body = rb.Get())
     SpinnerDrive::Push(*body, GetNode().Forward(), boostPower * valueBoost / kBoostDivisor);
-  Invoke(kCancelLimit, kBoostWindow, [this] { CancelLimit(); });
-  limitSpeed = false;
+  OpenLimitWindow(kBoostWindow);
 }
 
 void PlayerScript::BoostSpeed() {
   if (Rigidbody* body = rb.Get()) SpinnerDrive::Push(*body, GetNode().Forward(), boostPower);
-  CancelInvoke(kCancelLimit);
-  Invoke(kCancelLimit, kBoostWindow, [this] { CancelLimit(); });
-  limitSpeed = false;
+  OpenLimitWindow(kBoostWindow);
 }
 
 void PlayerScript::StopMove() {

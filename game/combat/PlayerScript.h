@@ -23,7 +23,8 @@ class EnemyScript;
 
 class PlayerScript final : public SpinnerScript, public RevivablePlayer {
  public:
-  static constexpr float kFallDepth = 0.1f;  ///< below the spawn height: off the platform
+  /// Below the height it rests at, past the rim or over a hole: off the platform.
+  static constexpr float kFallDepth = 0.1f;
   static constexpr float kBackThreshold = -0.6f;
   static constexpr float kPushStepPerKill = -0.15f;
   static constexpr float kGrowthStrong = 50.0f;
@@ -31,10 +32,6 @@ class PlayerScript final : public SpinnerScript, public RevivablePlayer {
   static constexpr float kReviveWait = 3.0f;  // real time
   static constexpr float kCrownScale = 0.8f;
   static constexpr float kCrownTime = 0.5f;
-  /// After play starts the body drops from where it waited onto the platform; its fall
-  /// reference is taken again once it has settled there.
-  static constexpr float kSettleTime = 0.4f;
-  static constexpr const char* kSettle = "SettleSpawnHeight";
 
   PlayerScript();
 
@@ -43,6 +40,8 @@ class PlayerScript final : public SpinnerScript, public RevivablePlayer {
   Handle<EnemyScript> lastEnemy;
   bool canMove = true;  ///< driving and the fall test are active
   int fakeKill = 0;     ///< kill units inherited from victims
+  /// Where a revive puts the spinner; its height is the fall test's reference, the height the
+  /// spinner rests at on the platform's top.
   Vec3 spawnPoint;
   Quat initialRotation;
   Prefab winEffectPrefab, addPointTextPrefab;
@@ -73,6 +72,9 @@ class PlayerScript final : public SpinnerScript, public RevivablePlayer {
   void OnDestroy() override;
   void OnCollisionEnter(const Collision& collision) override;
 
+ protected:
+  bool DrivesOnSteps() const override { return canMove && !dead_; }
+
  private:
   void GameStateChanged(GameState state);
   void ReadPress();
@@ -86,7 +88,6 @@ class PlayerScript final : public SpinnerScript, public RevivablePlayer {
   void ShowPointText(int value);
   Node* MainCamera() const;
   bool dead_ = false;
-  bool settled_ = false;  // the fall reference is the height the body rests at
   RoutineHandle reviveWait_;
 };
 

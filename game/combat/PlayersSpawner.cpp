@@ -7,6 +7,7 @@
 #include "game/combat/ArenaDressing.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FakeTargets.h"
+#include "game/combat/PlatformTop.h"
 #include "game/combat/PlayerScript.h"
 #include "game/match/BotPlacement.h"
 #include "game/match/ExecutionOrder.h"
@@ -157,6 +158,11 @@ void PlayersSpawner::Spawn(const Controllers& c) {
 std::optional<Vec3> PlayersSpawner::PlatformCentre() const {
   const Node* platform = spawnedPlatform.Get();
   return platform ? std::optional<Vec3>(platform->Position()) : std::nullopt;
+}
+
+std::optional<PlatformGround> PlayersSpawner::TopAt(Vec3 spot) const {
+  const Node* platform = spawnedPlatform.Get();
+  return platform ? PlatformTop::At(GetWorld(), *platform, spot) : std::nullopt;
 }
 
 void PlayersSpawner::SpawnHurdles() {

@@ -126,6 +126,7 @@ class PlayersSpawner final : public Behaviour, public MatchSpawner, public SkinS
   void TrySpinner() override { collection.Try(); }
   // ArenaLayout
   std::optional<Vec3> PlatformCentre() const override;
+  std::optional<PlatformGround> TopAt(Vec3 spot) const override;
 
   void Awake() override;
   void Start() override;

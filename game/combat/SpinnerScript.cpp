@@ -1,9 +1,14 @@
 #include "game/combat/SpinnerScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Haptics.h"
 #include "game/combat/SpinnerDrive.h"
+#include "game/match/ArenaLayout.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/Sound.h"
 
@@ -17,11 +22,75 @@ void SpinnerScript::TakeParts() {
   if (!rb) Log::Warnf("Spinner '{}' has no rigid body: it cannot move", root.Name());
 }
 
-void SpinnerScript::DriveAndCap() {
+void SpinnerScript::DriveAndCap() { driveFrame_ = GetWorld().GetClock().FrameCount(); }
+
+void SpinnerScript::FaceThisFrame(const Quat& heading) {
+  const Clock& clock = GetWorld().GetClock();
+  const uint64_t frame = clock.FrameCount();
+  // Not turned on the frame before: it held its heading until this frame began.
+  headings_.Add(clock.Time(), heading, clock.Time() - clock.DeltaTime(), GetNode().Rotation());
+  faceFrame_ = frame;
+  GetNode().SetRotation(heading);
+}
+
+void SpinnerScript::FixedUpdate() {
+  const Clock& clock = GetWorld().GetClock();
+  // The heading at the middle of this step, while the spinner is being turned.
+  if (faceFrame_ == clock.FrameCount())
+    GetNode().SetRotation(headings_.At(clock.FixedTime() - 0.5 * clock.FixedDeltaTime()));
+  // The window ends on the first step that starts once it is over.
+  constexpr double kRounding = 1e-6;
+  if (limitEndsAt_ && clock.FixedTime() - clock.FixedDeltaTime() >= *limitEndsAt_ - kRounding) {
+    limitEndsAt_.reset();
+    CancelLimit();
+  }
+  if (driveFrame_ != clock.FrameCount() || !limitSpeed || !DrivesOnSteps()) return;
   Rigidbody* body = rb.Get();
-  if (!body || !limitSpeed) return;
-  SpinnerDrive::Drive(*body, GetNode().Forward(), power, GetWorld().GetClock().DeltaTime());
-  if (limitSpeed) SpinnerDrive::CapSpeed(*body, maxSpeed);
+  if (!body) return;
+  SpinnerDrive::CapSpeed(*body, maxSpeed);
+  SpinnerDrive::Drive(*body, GetNode().Forward(), power, clock.FixedDeltaTime());
+}
+
+void SpinnerScript::LateUpdate() {
+  const Clock& clock = GetWorld().GetClock();
+  if (faceFrame_ == clock.FrameCount()) GetNode().SetRotation(headings_.At(clock.Time()));
+}
+
+float SpinnerScript::BallRadius() const {
+  auto* ball = dynamic_cast<const SphereCollider*>(parts.gfxCol.Get());
+  if (!ball) return 0;
+  Vec3 scale = ball->GetNode().LossyScale();
+  return ball->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+std::optional<PlatformGround> SpinnerScript::TopUnder(Vec3 spot) const {
+  auto* arena = GetWorld().Find<ArenaLayout>();
+  return arena ? arena->TopAt(spot) : std::nullopt;
+}
+
+std::optional<float> SpinnerScript::RestingHeightHere() const {
+  std::optional<PlatformGround> top = TopUnder(GetNode().Position());
+  return top && top->level ? std::optional<float>(top->height + BallRadius()) : std::nullopt;
+}
+
+bool SpinnerScript::LeftPlatform(float& reference, float depth, bool* overTop) const {
+  const Vec3 at = GetNode().Position();
+  std::optional<PlatformGround> top = TopUnder(at);
+  if (overTop) *overTop = top.has_value();
+  if (top) {
+    if (top->level) reference = top->height + BallRadius();
+    return at.y < top->height;
+  }
+  return at.y < reference - depth;
+}
+
+void SpinnerScript::RecordOut(bool blast) {
+  OutSpot spot;
+  spot.position = GetNode().Position();
+  spot.blast = blast;
+  std::optional<PlatformGround> top = TopUnder(spot.position);
+  spot.onPlatform = top && spot.position.y >= top->height + BallRadius() - OutSpot::kOnPlatformBand;
+  outSpot = spot;
 }
 
 void SpinnerScript::CancelLimit() {
@@ -30,14 +99,16 @@ void SpinnerScript::CancelLimit() {
 }
 
 void SpinnerScript::EndImpactWindow() {
-  CancelInvoke(kCancelLimit);
+  limitEndsAt_.reset();
   CancelLimit();
   if (Rigidbody* body = rb.Get()) SpinnerDrive::CapSpeed(*body, maxSpeed);
 }
 
-void SpinnerScript::OpenImpactWindow() {
+void SpinnerScript::OpenImpactWindow() { OpenLimitWindow(impactDur); }
+
+void SpinnerScript::OpenLimitWindow(float seconds) {
   limitSpeed = false;
-  Invoke(kCancelLimit, impactDur, [this] { CancelLimit(); });
+  limitEndsAt_ = GetWorld().GetClock().FixedTime() + seconds;
 }
 
 void SpinnerScript::RestartKillMemory(std::function<void()> forget) {

@@ -1,8 +1,11 @@
 // SpinnerScript: what the player's spinner and the bots have in common. It
 // holds the shared tuning (power, speed cap, strength, impact window), the
 // effect templates and the spinner's parts, and runs the shared rules: the
-// drive with its speed cap, the impact window (one named pending call,
-// "CancelLimit", cancelled and scheduled again by every contact), the 2-s
+// drive with its speed cap (asked for by the frame, done on every physics
+// step, so it drives alike at every frame rate), the fall test (out only once
+// the spinner has really left the platform), the impact window (one pending
+// end, CancelLimit, moved again by every contact and counted in physics time
+// from the step the contact came in, so it lasts as long at every frame rate), the 2-s
 // memory of who touched the spinner last, the hazard bounce and the timed
 // steps after a fall (splash at 0.9 s, body freeze at 1.5 s, game time).
 #pragma once
@@ -19,7 +22,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/CollisionHandler.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/HeadingTrack.h"
 #include "game/combat/SpinnerParts.h"
+#include "game/match/ArenaLayout.h"
 
 namespace sf {
 
@@ -29,6 +34,7 @@ class MatchCamera;
 /// Where a spinner was when it was declared out.
 struct OutSpot {
   Vec3 position;
+  bool blast = false;  ///< blown up by a hazard's blast, wherever it stood
   /// Inside the platform's outline and within kOnPlatformBand of the height it rests at there:
   /// an out declared here would be a false one (the lab counts them).
   bool onPlatform = false;
@@ -40,7 +46,6 @@ class SpinnerScript : public Behaviour, public CollisionHandler {
   static constexpr float kKillMemory = 2.0f;
   static constexpr float kSplashDelay = 0.9f;
   static constexpr float kFreezeDelay = 1.5f;
-  static constexpr const char* kCancelLimit = "CancelLimit";
 
   EventList<Node*> OnDie;  ///< raised with the spinner's object when it falls or explodes
   int countKill = 0;
@@ -67,16 +72,48 @@ class SpinnerScript : public Behaviour, public CollisionHandler {
   virtual void Explode() = 0;
   /// Ends the impact window: driving and the cap resume, the fire trails stop.
   virtual void CancelLimit();
+  /// The live ball's radius at the spinner's present size (0 without one).
+  float BallRadius() const;
+
+  void FixedUpdate() override;
+  void LateUpdate() override;
 
  protected:
+  /// Turns the spinner to `heading` this frame. Each physics step takes the heading at its own
+  /// time, turned evenly between the headings of the frames around it, so the steps of a long
+  /// frame follow the way between two frames' aims instead of holding one heading for all of
+  /// them; after the steps it holds `heading`. A spinner steered by the same finger thus drives
+  /// the same track at every frame rate.
+  void FaceThisFrame(const Quat& heading);
   /// Finds the rigid body, the audio source and the named children.
   void TakeParts();
-  /// One frame of driving: forward x power while not in an impact window, then the cap.
+  /// This frame the spinner drives: on each physics step of the frame, while not in an impact
+  /// window, its speed is capped and forward x power is added. At 60 frames a second that is
+  /// what adding forward x power x frame time x 2 and capping once a frame gives on average;
+  /// done per step it gives the same at every frame rate (a long frame's several steps are
+  /// each capped, none carries the whole frame's push).
   void DriveAndCap();
+  /// Whether the spinner may still drive on this frame's physics steps (not dead, not frozen).
+  virtual bool DrivesOnSteps() const = 0;
+  /// The fall test both kinds of spinner share. Wherever the platform's top is under the
+  /// spinner it is out only once it has sunk under the top itself: resting, bumped up, pressed
+  /// into the platform or sliding over the rounded rim, it is never out; over the level top,
+  /// `reference` becomes the height it rests at (the top plus its ball's radius). Past the rim
+  /// or over a hole it is out once it is `depth` below `reference`. Without an arena the plain
+  /// height rule holds. `overTop`, when given, tells whether the top was under it.
+  bool LeftPlatform(float& reference, float depth, bool* overTop = nullptr) const;
+  /// The height the spinner rests at on the platform's level top where it is; nothing on the
+  /// rounded rim, past it, over a hole or without an arena.
+  std::optional<float> RestingHeightHere() const;
+  /// Keeps where the spinner is now as the place it was declared out.
+  void RecordOut(bool blast);
   /// Ends a running impact window at once and caps the speed.
   void EndImpactWindow();
   /// Starts an impact window of `impactDur` seconds.
   void OpenImpactWindow();
+  /// No drive and no cap for `seconds` of physics time from the step reached now (a contact's),
+  /// then CancelLimit; a later window replaces a running one.
+  void OpenLimitWindow(float seconds);
   /// Starts the 2-s memory again; `forget` runs when it ends.
   void RestartKillMemory(std::function<void()> forget);
   void PlayImpactSound();
@@ -94,7 +131,12 @@ class SpinnerScript : public Behaviour, public CollisionHandler {
   MatchCamera* Camera() const;
 
  private:
+  std::optional<PlatformGround> TopUnder(Vec3 spot) const;
   RoutineHandle splashRoutine_, freezeRoutine_;
+  uint64_t driveFrame_ = 0;            ///< the frame whose physics steps drive (0: none yet)
+  std::optional<double> limitEndsAt_;  ///< the physics time the running window ends at
+  uint64_t faceFrame_ = 0;             ///< the last frame the spinner was turned
+  HeadingTrack headings_;
 };
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 // Whole matches played by the autopilot through the binary: every match ends
 // won or lost, the mission advances only on wins, the same seed replays the
-// same matches, and the saved progress stays within its ranges.
+// same matches at steady frames and at a phone's uneven ones, and the saved
+// progress stays within its ranges.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -23,12 +24,12 @@ using Json = nlohmann::json;
 constexpr int kMatchesPerRun = 10;
 constexpr int kReplayMatches = 6;
 
-std::unique_ptr<ChildProcess> StartAutoplay(const std::filesystem::path& data, int matches, int seed) {
-  auto game = std::make_unique<ChildProcess>(
-      SPINFALL_BINARY,
-      std::vector<std::string>{"--headless", "--autoplay", "--matches", std::to_string(matches), "--seed",
-                               std::to_string(seed), "--data-dir", data.string()},
-      (data / "autoplay.log").string());
+std::unique_ptr<ChildProcess> StartAutoplay(const std::filesystem::path& data, int matches, int seed,
+                                            const std::vector<std::string>& extraArgs = {}) {
+  std::vector<std::string> args{"--headless", "--autoplay",         "--matches",  std::to_string(matches),
+                                "--seed",     std::to_string(seed), "--data-dir", data.string()};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  auto game = std::make_unique<ChildProcess>(SPINFALL_BINARY, args, (data / "autoplay.log").string());
   game->CloseInput();
   return game;
 }
@@ -111,10 +112,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(5, 6, 7, 8, 9),
                            return "Seed" + std::to_string(seed.param);
                          });
 
-TEST(Autoplay, TheSameSeedPlaysTheSameMatches) {
-  TempFolder first, second;
-  auto replay = StartAutoplay(first.Path(), kReplayMatches, 5);
-  EXPECT_EQ(Autoplay(second.Path(), kReplayMatches, 5), Finish(*replay));
+TEST(Autoplay, TheSameSeedPlaysTheSameMatchesAtSteadyAndUnevenFrames) {
+  // A phone's frames: 30 a second, each off by up to half, and now and then a long one.
+  const std::vector<std::string> uneven{"--frame-rate", "30", "--frame-jitter", "0.5"};
+  TempFolder steadyFirst, steadyAgain, unevenFirst, unevenAgain;
+  auto steadyReplay = StartAutoplay(steadyAgain.Path(), kReplayMatches, 5);
+  auto unevenPlay = StartAutoplay(unevenFirst.Path(), kReplayMatches, 5, uneven);
+  auto unevenReplay = StartAutoplay(unevenAgain.Path(), kReplayMatches, 5, uneven);
+  const std::string steady = Autoplay(steadyFirst.Path(), kReplayMatches, 5);
+  EXPECT_EQ(Finish(*steadyReplay), steady);
+  const std::string played = Finish(*unevenPlay);
+  EXPECT_EQ(Finish(*unevenReplay), played);
+  EXPECT_EQ(MatchLines(played).size(), static_cast<size_t>(kReplayMatches)) << played;
+  EXPECT_NE(played, steady) << "the frames of the run follow the frame timing";
 }
 
 }  // namespace

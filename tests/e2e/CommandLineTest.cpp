@@ -1,8 +1,10 @@
 // The spinfall command line: a short headless run prints where the game
-// stands, --size lays a headless game out for that window, --version and
-// --help answer and exit cleanly, bad options fail.
+// stands, --size lays a headless game out for that window, --frame-rate and
+// --frame-jitter set a headless game's frames, --version and --help answer
+// and exit cleanly, bad options fail with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -54,6 +56,41 @@ TEST(CommandLine, SizeLaysTheHeadlessScreensOutForThatWindow) {
   game.Ask("quit");
 }
 
+TEST(CommandLine, FrameRateAndJitterSetTheHeadlessFrames) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    double rate;
+    bool steady;
+  } cases[] = {
+      {"the default", {}, 60, true},
+      {"a slow tab", {"--frame-rate", "15"}, 15, true},
+      {"a fast phone", {"--frame-rate", "120"}, 120, true},
+      {"a busy phone", {"--frame-rate", "30", "--frame-jitter", "0.5"}, 30, false},
+  };
+  constexpr int kFrames = 60;
+  for (const Case& c : cases) {
+    TempFolder data;
+    ConsoleSession game(data.Path(), c.args);
+    std::vector<double> times;  // of each frame
+    double before = game.Ask("state")["realtime"].get<double>();
+    for (int i = 0; i < kFrames; ++i) {
+      double after = game.Ask("step")["realtime"].get<double>();
+      times.push_back(after - before);
+      before = after;
+    }
+    game.Ask("quit");
+    const auto [shortest, longest] = std::minmax_element(times.begin(), times.end());
+    if (c.steady) {
+      EXPECT_NEAR(*shortest, 1 / c.rate, 1e-9) << c.what;
+      EXPECT_NEAR(*longest, 1 / c.rate, 1e-9) << c.what;
+    } else {
+      EXPECT_GT(*longest - *shortest, 0.2 / c.rate) << c.what << ": the frames vary";
+      EXPECT_NEAR(before / (kFrames + 1), 1 / c.rate, 0.3 / c.rate) << c.what << ": around 1/rate";
+    }
+  }
+}
+
 TEST(CommandLine, VersionAndHelpAnswerAndExitCleanly) {
   Outcome version = Launch({"--version"});
   EXPECT_EQ(version.exitCode, 0);
@@ -61,17 +98,22 @@ TEST(CommandLine, VersionAndHelpAnswerAndExitCleanly) {
 
   Outcome help = Launch({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option :
-       {"--headless", "--automation", "--data-dir", "--seed", "--frames", "--log-level", "--size"})
+  for (const char* option : {"--headless", "--automation", "--data-dir", "--seed", "--frames", "--log-level",
+                             "--size", "--frame-rate", "--frame-jitter"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
 struct OptionCase {
   const char* name;
   std::vector<std::string> args;
+  const char* says = "";  ///< part of the message, when the case checks it
 };
 
 class BadOption : public ::testing::TestWithParam<OptionCase> {};
+
+constexpr const char* kRateRange = "--frame-rate: the frame rate is frames per second, from 5 to 1000";
+constexpr const char* kJitterRange =
+    "--frame-jitter: the frame jitter is a number from 0 (steady frames) to 1";
 
 TEST_P(BadOption, FailsWithAMessage) {
   TempFolder data;
@@ -79,23 +121,34 @@ TEST_P(BadOption, FailsWithAMessage) {
   args.insert(args.end(), {"--data-dir", data.Path().string()});
   Outcome run = Launch(args, (data / "stderr.log").string());
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_FALSE(TempFolder::ReadFile(data / "stderr.log").empty()) << "says what is wrong";
+  const std::string message = TempFolder::ReadFile(data / "stderr.log");
+  EXPECT_FALSE(message.empty()) << "says what is wrong";
+  EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
   EXPECT_FALSE(std::filesystem::exists(data / "progress.db")) << "the game did not start";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, BadOption,
-    ::testing::Values(OptionCase{"UnknownOption", {"--bogus"}},
-                      OptionCase{"FramesNotANumber", {"--headless", "--frames", "many"}},
-                      OptionCase{"FramesNegative", {"--headless", "--frames", "-5"}},
-                      OptionCase{"UnknownLogLevel", {"--log-level", "loud"}},
-                      OptionCase{"SeedWithoutValue", {"--headless", "--seed"}},
-                      OptionCase{"StrayArgument", {"stray-argument"}},
-                      OptionCase{"SizeWithoutHeight", {"--headless", "--size", "960"}},
-                      OptionCase{"SizeZeroWidth", {"--headless", "--size", "0x540"}},
-                      OptionCase{"SizeThreeNumbers", {"--headless", "--size", "960x540x2"}},
-                      OptionCase{"SizeNegativeWidth", {"--headless", "--size", "-960x540"}},
-                      OptionCase{"SizeTooWide", {"--headless", "--size", "99999999999x540"}}),
+    ::testing::Values(
+        OptionCase{"UnknownOption", {"--bogus"}},
+        OptionCase{"FramesNotANumber", {"--headless", "--frames", "many"}},
+        OptionCase{"FramesNegative", {"--headless", "--frames", "-5"}},
+        OptionCase{"UnknownLogLevel", {"--log-level", "loud"}},
+        OptionCase{"SeedWithoutValue", {"--headless", "--seed"}},
+        OptionCase{"StrayArgument", {"stray-argument"}},
+        OptionCase{"SizeWithoutHeight", {"--headless", "--size", "960"}},
+        OptionCase{"SizeZeroWidth", {"--headless", "--size", "0x540"}},
+        OptionCase{"SizeThreeNumbers", {"--headless", "--size", "960x540x2"}},
+        OptionCase{"SizeNegativeWidth", {"--headless", "--size", "-960x540"}},
+        OptionCase{"SizeTooWide", {"--headless", "--size", "99999999999x540"}},
+        OptionCase{"FrameRateTooSlow", {"--headless", "--frame-rate", "4"}, kRateRange},
+        OptionCase{"FrameRateTooFast", {"--autoplay", "--frame-rate", "1001"}, kRateRange},
+        OptionCase{"FrameRateNotANumber", {"--automation", "--frame-rate", "nan"}, kRateRange},
+        OptionCase{"FrameRateWithUnits", {"--headless", "--frame-rate", "30fps"}, kRateRange},
+        OptionCase{"FrameJitterNegative", {"--headless", "--frame-jitter", "-0.1"}, kJitterRange},
+        OptionCase{"FrameJitterAboveOne", {"--headless", "--frame-jitter", "1.5"}, kJitterRange},
+        OptionCase{"LabFrameRateTooSlow", {"lab", "--frame-rate", "0"}, kRateRange},
+        OptionCase{"LabFrameJitterAboveOne", {"lab", "--frame-jitter", "2"}, kJitterRange}),
     CaseName());
 
 }  // namespace

@@ -15,11 +15,17 @@
 
 namespace sf::test {
 
+/// Game seconds after play starts by which the player's spinner, waiting a little above the
+/// platform until then, has dropped onto it and rests there.
+inline constexpr double kPlayerSettles = 0.4;
+
 class GameHarness {
  public:
-  explicit GameHarness(uint64_t seed = 1) {
+  /// `frames`: the frame times of Step() and RunFor() (60 steady frames a second unless given).
+  explicit GameHarness(uint64_t seed = 1, FrameTiming frames = {}) {
     AppConfig config;
     config.seed = seed;
+    config.frames = frames;
     app_ = std::make_unique<App>(config);
     RegisterScenes(app_->GetWorld());
     // A player who has answered the consent question, so its dialog does not cover the
@@ -43,7 +49,9 @@ class GameHarness {
     for (int i = 0; i < frames; ++i) app_->Step();
   }
   /// Runs frames until `seconds` of game time passed (at most 10x the frames that would take).
-  void RunFor(double seconds) { app_->RunGameTime(seconds, static_cast<int>(seconds * 60 * 10) + 2); }
+  void RunFor(double seconds) {
+    app_->RunGameTime(seconds, static_cast<int>(seconds * app_->Config().frames.rate * 10) + 2);
+  }
   /// True while a scene transition covers the screen (or is about to), taking every tap under it.
   bool Covered() { return SceneLoader::ScreenCovered(GetWorld()); }
   /// Runs frames until no transition covers the screen (at most 5 s of frames); true once uncovered.

@@ -242,32 +242,38 @@ TEST_F(Bot, AHeavyImpactFromThePlayerBuzzesAndShakes) {
   EXPECT_TRUE(b.GetNode().Find("FireTrail03")->GetBehaviour<ParticleSystem>()->IsPlaying());
 }
 
-TEST_F(Bot, ItFallsOnTheThirdFrameInARowBelowItsRestingHeightAndIsCountedOnce) {
+TEST_F(Bot, ItFallsOnlyOffThePlatformOnTheThirdFrameInARowAndIsCountedOnce) {
   EnemyScript& b = Victim();
   int dead = 0;
   b.OnDie.Add(test::AnyKey(&dead), [&dead](Node*) { ++dead; });
   b.alive = true;
   Vec3 rest = b.GetNode().Position();
-  b.GetNode().SetPosition(rest - Vec3{0, 0.02f, 0});
-  game.Step();
-  EXPECT_EQ(dead, 0) << "within 0.04 of its resting height";
-  EXPECT_EQ(b.floorDownChecker, EnemyScript::kFallFrames);
-  // Pressed into the platform for two frames by a bump, then back up: not a fall.
+  // Pressed into the platform by a bump, for as long as it lasts: over the top, not a fall.
+  for (int frame = 0; frame < 10; ++frame) {
+    b.GetNode().SetPosition(rest - Vec3{0, 0.3f, 0});
+    game.Step();
+  }
+  EXPECT_EQ(dead, 0) << "pressed into the platform";
+  EXPECT_LT(b.belowSince, 0);
+  // Over the sea, just below its resting height for two frames, then back: not yet a fall.
+  const Vec3 sea{80, rest.y - 0.1f, 0};
   for (int frame = 0; frame < EnemyScript::kFallFrames - 1; ++frame) {
-    b.GetNode().SetPosition(rest - Vec3{0, 0.08f, 0});
+    b.GetNode().SetPosition(sea);
     game.Step();
   }
   EXPECT_EQ(dead, 0);
   b.GetNode().SetPosition(rest);
   game.Step();
-  EXPECT_EQ(b.floorDownChecker, EnemyScript::kFallFrames) << "the count starts again";
+  EXPECT_LT(b.belowSince, 0) << "the count starts again";
   for (int frame = 0; frame < EnemyScript::kFallFrames; ++frame) {
-    EXPECT_EQ(dead, 0) << "frame " << frame << " below";
-    b.GetNode().SetPosition(rest - Vec3{0, 0.5f, 0});
+    EXPECT_EQ(dead, 0) << "frame " << frame << " off";
+    b.GetNode().SetPosition(sea);
     game.Step();
   }
   EXPECT_EQ(dead, 1);
-  EXPECT_EQ(b.floorDownChecker, 0);
+  ASSERT_TRUE(b.outSpot.has_value());
+  EXPECT_FALSE(b.outSpot->onPlatform);
+  EXPECT_FALSE(b.outSpot->blast);
   EXPECT_EQ(Spawner().playersDead(), 1);
   EXPECT_FALSE(b.Enabled()) << "no more steering";
   EXPECT_FALSE(b.randomTarget);

@@ -31,7 +31,7 @@ class PlayerMarks : public test::ArenaFixture {
   /// Play has started and the spinner has settled on the platform, free to drive and to fall.
   void PlayAndSettle() {
     PlayToStart();
-    game.RunFor(PlayerScript::kSettleTime + 0.1);
+    game.RunFor(test::kPlayerSettles + 0.1);
     Player().canMove = true;
   }
 };
@@ -42,7 +42,7 @@ TEST_F(PlayerMarks, TheRingLiesFlatUnderThePlayerWhereverItGoesAndUnderNoBot) {
   // The bots hold still, so none knocks the player off while the ring is watched.
   for (EnemyScript* bot : Bots())
     if (Rigidbody* body = bot->rb.Get()) body->isKinematic = true;
-  game.RunFor(PlayerScript::kSettleTime + 0.1);
+  game.RunFor(test::kPlayerSettles + 0.1);
   Player().canMove = true;
   PlayerMarker& marker = Marker();
   EXPECT_EQ(marker.GetNode().Parent(), Spawner().playerSpawned.Get());

@@ -22,7 +22,7 @@ class PlayerSpinner : public SpinnerFixture {
     BootFull();
     PlayToStart();
     for (EnemyScript* bot : Bots()) bot->alive = false;  // the bots hold still
-    game.RunFor(PlayerScript::kSettleTime);              // the player rests on the platform
+    game.RunFor(test::kPlayerSettles);                   // the player rests on the platform
   }
   EnemyScript& Bot() { return *Bots().front(); }
   /// The player in mid-air at rest facing +Z, and the bot 3 m away on the side `offset` points to.

@@ -54,7 +54,7 @@ TEST_P(RevivedNearTheRim, FacesTheCentreAndIsStillOnThePlatformSecondsAfterPlayR
   BootWithOneBot();
   PlayToStart();
   ParkTheBot();
-  game.RunFor(PlayerScript::kSettleTime + 0.1);  // the spinner settles on the platform
+  game.RunFor(test::kPlayerSettles + 0.1);  // the spinner settles on the platform
   Node& node = *Spawner().playerSpawned;
   PlayerScript& player = *node.GetBehaviour<PlayerScript>();
 

@@ -24,7 +24,7 @@ TEST_P(RevivedPose, TheBodyModelIsBackUprightShownAndInertAfterTheRevive) {
   BootFull();
   PlayToStart();
   for (EnemyScript* bot : Bots()) bot->alive = false;
-  game.RunFor(PlayerScript::kSettleTime);
+  game.RunFor(test::kPlayerSettles);
   PlayerScript& p = Player();
   auto& ads = game.GetWorld().CreateNode("Ads").AddBehaviour<test::FakeAds>();
 

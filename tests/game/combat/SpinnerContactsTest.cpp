@@ -33,8 +33,6 @@ TEST_F(Contacts, ABotRammingThePlayerIsRememberedOnBothSides) {
   EnemyScript& bot = *Bots().front();
   Vec3 at = p.GetNode().Position();
   bot.GetNode().SetPosition(at + Vec3{3, 0, 0});
-  bot.initY = -100;  // moved by hand: no fall test for the rammer
-  bot.initYChecker = 0;
   bot.GetNode().SetRotation(Quat::LookRotation({-1, 0, 0}));
   BodyOf(bot).SetVelocity({-8, 0, 0});
   for (int frame = 0; frame < 60 && p.lastEnemyName.empty(); ++frame) game.Step();

@@ -44,7 +44,7 @@ TEST_P(RevivalAfterBotsFell, TheSpawnerDeclaresTheWinOnRevivalOnlyWhenEveryBotIs
   ads = &game.GetWorld().CreateNode("Ads").AddBehaviour<test::FakeAds>();
   std::vector<EnemyScript*> bots = Bots();
   for (EnemyScript* bot : bots) bot->alive = false;  // nobody pushes anybody
-  game.RunFor(PlayerScript::kSettleTime);            // the player's spinner rests on the platform
+  game.RunFor(test::kPlayerSettles);                 // the player's spinner rests on the platform
   Node& spinner = Player().GetNode();
 
   Player().canMove = true;

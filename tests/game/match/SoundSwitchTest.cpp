@@ -47,8 +47,6 @@ class SoundSwitch : public test::ArenaFixture,
     PlayerScript& p = t.Player();
     EnemyScript& bot = *t.Bots().front();
     bot.GetNode().SetPosition(p.GetNode().Position() + Vec3{3, 0, 0});
-    bot.initY = -100;  // moved by hand: no fall test for the rammer
-    bot.initYChecker = 0;
     bot.GetNode().SetRotation(Quat::LookRotation({-1, 0, 0}));
     bot.GetNode().GetBehaviour<Rigidbody>()->SetVelocity({-8, 0, 0});
     for (int frame = 0; frame < 60 && p.lastEnemyName.empty(); ++frame) t.game.Step();
