@@ -129,6 +129,7 @@ void EnemyScript::GameStateChanged(GameState state) {
     }
   } else if (state == GameState::Start) {
     alive = true;
+    TakeRestingHeight(true);
     if (body) body->SetVelocity(savedVel);
   }
 }
@@ -206,9 +207,8 @@ void EnemyScript::Update() {
   if (!alive) {
     if (WatchedBeforePlay()) {
       FallTest();
-    } else if (std::optional<float> resting = RestingHeightHere()) {
-      initY = *resting;  // dropping in, or paused: the reference is ready for its first fall test
-      hasRestingHeight_ = true;
+    } else {
+      TakeRestingHeight(false);  // dropping in: the reference is ready for its first fall test
     }
     return;
   }
@@ -232,10 +232,9 @@ void EnemyScript::Update() {
 bool EnemyScript::FallTest() {
   // A bot that has never been over the platform (made over the sea, or knocked off before it
   // came down) has no resting height yet: it has fallen once it is as low as a falling spinner.
+  TakeRestingHeight(false);
   if (!hasRestingHeight_) initY = kFallenHeight + kFallDepth;
-  bool overTop = false;
-  const bool off = LeftPlatform(initY, kFallDepth, &overTop);
-  if (overTop) hasRestingHeight_ = true;
+  const bool off = LeftPlatform(initY, kFallDepth);
   const double now = GetWorld().GetClock().Time();
   if (!off) {
     belowSince = -1;
@@ -254,6 +253,14 @@ bool EnemyScript::FallTest() {
   Die();
   OnDie.Invoke(&GetNode());
   return true;
+}
+
+void EnemyScript::TakeRestingHeight(bool again) {
+  if (hasRestingHeight_ && !again) return;
+  if (std::optional<float> resting = RestingHeightHere()) {
+    initY = *resting;
+    hasRestingHeight_ = true;
+  }
 }
 
 bool EnemyScript::FarOutside(Vec3 position) const {

@@ -111,6 +111,9 @@ class EnemyScript final : public SpinnerScript {
   /// The fall test: true while the bot has left the platform (it steers not at all then); once it
   /// has been off for kFallConfirm, that is its fall.
   bool FallTest();
+  /// The fall test's reference: the height the bot rests at on the level top where it is, taken
+  /// the first time it is over it and again when play starts (`again`).
+  void TakeRestingHeight(bool again);
   bool FarOutside(Vec3 position) const;
   bool WatchedBeforePlay() const;
   void Chase();

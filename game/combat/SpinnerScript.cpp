@@ -73,14 +73,10 @@ std::optional<float> SpinnerScript::RestingHeightHere() const {
   return top && top->level ? std::optional<float>(top->height + BallRadius()) : std::nullopt;
 }
 
-bool SpinnerScript::LeftPlatform(float& reference, float depth, bool* overTop) const {
+bool SpinnerScript::LeftPlatform(float reference, float depth) const {
   const Vec3 at = GetNode().Position();
   std::optional<PlatformGround> top = TopUnder(at);
-  if (overTop) *overTop = top.has_value();
-  if (top) {
-    if (top->level) reference = top->height + BallRadius();
-    return at.y < top->height;
-  }
+  if (top) return at.y < top->height;
   return at.y < reference - depth;
 }
 

@@ -97,11 +97,11 @@ class SpinnerScript : public Behaviour, public CollisionHandler {
   virtual bool DrivesOnSteps() const = 0;
   /// The fall test both kinds of spinner share. Wherever the platform's top is under the
   /// spinner it is out only once it has sunk under the top itself: resting, bumped up, pressed
-  /// into the platform or sliding over the rounded rim, it is never out; over the level top,
-  /// `reference` becomes the height it rests at (the top plus its ball's radius). Past the rim
-  /// or over a hole it is out once it is `depth` below `reference`. Without an arena the plain
-  /// height rule holds. `overTop`, when given, tells whether the top was under it.
-  bool LeftPlatform(float& reference, float depth, bool* overTop = nullptr) const;
+  /// into the platform or sliding over the rounded rim, it is never out. Past the rim or over a
+  /// hole it is out once it is `depth` below `reference`, the height it rested at when play
+  /// began (RestingHeightHere then: a spinner grown since rests higher, and crossing a hole
+  /// narrower than itself dips without falling). Without an arena the plain height rule holds.
+  bool LeftPlatform(float reference, float depth) const;
   /// The height the spinner rests at on the platform's level top where it is; nothing on the
   /// rounded rim, past it, over a hole or without an arena.
   std::optional<float> RestingHeightHere() const;

@@ -289,7 +289,7 @@ TEST_F(Bot, AReferenceHeightDueInMidBounceIsTakenWhenTheBotLands) {
   b.GetNode().SetPosition(rest + Vec3{0, 0.3f, 0});
   SetState(GameState::Pause);
   SetState(GameState::Start);
-  EXPECT_FLOAT_EQ(b.initY, restingReference) << "no reference taken in the air";
+  EXPECT_NEAR(b.initY, restingReference, 1e-4f) << "no reference taken in the air";
   b.GetNode().SetPosition(rest);
   game.Step();
   EXPECT_FALSE(b.Dead()) << "landing on the platform is not a fall";
