@@ -44,6 +44,8 @@ constexpr float kWonFovTime = 4.0f;
 /// Below this world height the spinner is falling off the platform: the camera lets it go.
 constexpr float kFollowFloor = -0.5f;
 constexpr float kZoomOutTime = 0.2f;
+/// Less than this left of a pull-back is rounding: the steps that make up 0.2 s have run.
+constexpr float kZoomOutTolerance = 1e-4f;
 
 constexpr int kShakeVibrato = 60;
 constexpr float kShakeRandomness = 90;
@@ -145,16 +147,24 @@ void CameraControl::Update() {
 }
 
 // The follow, once per physics step: the rig closes a share of the gap to the
-// spinner, and a running pull-back moves the camera back along its view.
+// spinner, and a running pull-back moves the camera back along its view. The
+// pull-back's time is counted in these steps too, so it moves the camera for
+// its 0.2 s of steps whatever the frame rate (a wait would end only on a
+// frame, taking a frame's worth of steps with it).
 void CameraControl::FixedUpdate() {
+  float step = GetWorld().GetClock().FixedDeltaTime();
+  const bool pulling = zoomOut;
+  if (pulling) {
+    zoomOutLeft -= step;
+    if (zoomOutLeft < kZoomOutTolerance) zoomOut = false;
+  }
   Node* spinner = player.Get();
   if (!spinner) return;
   Vec3 target = spinner->Position();
   if (target.y < kFollowFloor) return;
-  float step = GetWorld().GetClock().FixedDeltaTime();
   Node& root = GetNode();
   root.SetPosition(Lerp(root.Position(), target, Clamp01(step * smoothSpeed)));
-  if (!zoomOut) return;
+  if (!pulling) return;
   if (Node* camera = camT.Get()) camera->SetPosition(camera->Position() - camera->Forward() * (speed * step));
 }
 
@@ -168,11 +178,7 @@ void CameraControl::SetPlayer(Node& spinner) {
 void CameraControl::ZoomOut(int value) {
   speed = static_cast<float>(value * 5 + 6);
   zoomOut = true;
-  if (zoomOutCor) StopRoutine(zoomOutCor);
-  zoomOutCor = StartRoutine(Delay(kZoomOutTime, [this] {
-    zoomOut = false;
-    zoomOutCor = {};
-  }));
+  zoomOutLeft = kZoomOutTime;  // a pull-back still running is replaced, its end with it
 }
 
 void CameraControl::Shake() { ShakeCamera(0.3f, 0.4f); }

@@ -19,7 +19,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProvidedInstance.h"
-#include "engine/core/Routine.h"
 #include "engine/tween/TweenRef.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchLinks.h"
@@ -49,7 +48,7 @@ class CameraControl final : public Behaviour, public MatchCamera {
   // Pose state
   bool zoomOut = false;             ///< a pull-back is running
   float speed = 0;                  ///< pull-back speed, units per second
-  RoutineHandle zoomOutCor;         ///< the pending end of the pull-back
+  float zoomOutLeft = 0;            ///< seconds of the pull-back still to run, counted in physics steps
   bool rotate = false;              ///< the orbit is running
   float animDur = 0.4f;             ///< seconds of the blend to the in-match view
   Vec3 cachedPosition{};            ///< the camera's rest position while it shakes

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFormat.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
+#include "game/screens/Metronome.h"
 #include "game/screens/ScreenElements.h"
 #include "game/screens/UIManager.h"
 
@@ -61,12 +62,14 @@ void CoinCounter::PopBadge() {
 }
 
 Routine CoinCounter::CountUp(int originalValue, int additionalValue, float duration) {
-  int steps = static_cast<int>(std::lround(duration / kStepSeconds));
-  int increment = steps > 0 ? additionalValue / steps : 0;
-  for (int k = 1; k <= steps; ++k) {
-    int64_t step = int64_t{originalValue} + int64_t{k} * increment;
+  int64_t steps = std::lround(duration / kStepSeconds);
+  int increment = steps > 0 ? additionalValue / static_cast<int>(steps) : 0;
+  // Step k shows kStepSeconds x (k - 1) after the start; a frame that passes several shows the last.
+  Metronome beat(ui_.GetWorld().GetClock(), kStepSeconds);
+  for (int64_t k = 1; k <= steps; k = beat.Beat() + 1) {
+    int64_t step = int64_t{originalValue} + k * increment;
     Write(static_cast<int>(std::min(step, balance_)));
-    co_await WaitSeconds{kStepSeconds};
+    co_await beat.Until(k);
   }
   Write(static_cast<int>(balance_));
 }

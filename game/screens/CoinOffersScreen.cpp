@@ -1,5 +1,7 @@
 #include "game/screens/CoinOffersScreen.h"
 
+#include <cmath>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -129,7 +131,9 @@ void CoinOffersScreen::Update() {
   if (!list_) return;
   timer += GetWorld().GetClock().DeltaTime();
   if (timer < kRefreshSeconds) return;
-  timer = 0;
+  // What the frame ran past the second counts towards the next look, so the looks keep to one a
+  // second at any frame rate.
+  timer = std::fmod(timer, kRefreshSeconds);
   for (size_t i = 0; i < RowCount(); ++i) {
     Row row = RowAt(i);
     if (row.video && !row.video->interactable) Show(i, row, false);

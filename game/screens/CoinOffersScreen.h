@@ -34,7 +34,7 @@ class CoinOffersScreen final : public Behaviour {
   /// Seconds between two looks at the rows that cannot be used yet.
   static constexpr float kRefreshSeconds = 1;
 
-  float timer = 0;  ///< game time since the last refresh
+  float timer = 0;  ///< game time since the last refresh was due
 
   /// The row's video: plays one for pack `index` when a video is ready, else does nothing.
   void BuyCoins(int index);

@@ -13,6 +13,7 @@
 #include "game/match/MatchLinks.h"
 #include "game/match/PlayerNameMarkup.h"
 #include "game/match/SavedNumbers.h"
+#include "game/screens/Metronome.h"
 
 namespace sf {
 
@@ -26,11 +27,15 @@ void LobbyConnection::Start() {
 }
 
 Routine LobbyConnection::Run() {
+  // Picture k shows 0.2 s x k after the start and the row 0.2 s after the last one, however the
+  // frames fall: a frame that passes two pictures' times shows both.
+  Metronome beat(GetWorld().GetClock(), kStepSeconds);
+  int64_t shown = 0;
   while (!imageIndices.empty()) {
-    co_await WaitSeconds{kStepSeconds};
-    LoadImage();
+    co_await beat.Until(shown + 1);
+    for (int64_t due = beat.Beat(); shown < due && !imageIndices.empty(); ++shown) LoadImage();
   }
-  co_await WaitSeconds{kStepSeconds};
+  co_await beat.Until(shown + 1);
   LoadUser();
 }
 

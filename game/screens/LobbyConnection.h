@@ -2,7 +2,9 @@
 // is involved: the connection panel reveals its player pictures one by one in
 // random order (one every 0.2 s), then the player's own row pops in (0.2 s
 // later, a 0.1 s overshooting pop), and 0.2 s after the pop the whole panel
-// is destroyed, so with n pictures the panel lives 0.2 x n + 0.5 s. It runs
+// is destroyed, so with n pictures the panel lives 0.2 x n + 0.5 s (the
+// pictures and the row keep their times from the start whatever the frame
+// rate; the pop and the last wait each end on a frame). It runs
 // once, from the first frame its node is active (the panel is shown when
 // play is pressed), and entirely in game time: at time scale 0 it stands
 // still. The player's name on the row is read from the saved name when the

@@ -1,6 +1,8 @@
 // PauseCountdown: the 3-second countdown shown when play resumes (focus came
 // back, or a revive was granted): the digits 2, 1 and 0, one per second of
-// real time, each growing from nothing. Starting it again while it runs
+// real time, each growing from nothing. The three seconds are one timeline,
+// so the countdown ends when the game's 3 s wait before play resumes does,
+// at any frame rate. Starting it again while it runs
 // starts it over at 2, so the digits never show anything else. While it runs
 // the tween manager's default is to ignore the time scale (every tween made
 // meanwhile runs in real time too); its last step puts scaled time back.
@@ -17,8 +19,8 @@ class PauseCountdown {
   void Show();
 
  private:
-  /// Shows `digit` and grows the countdown from nothing in one second; then the next step.
-  void Step(int digit);
+  /// Shows `digit` at scale 0, from where its second grows it.
+  void ShowDigit(int digit);
   UIManager& ui_;
 };
 

@@ -25,6 +25,9 @@ namespace {
 constexpr float kShowSeconds = 0.2f, kTitleSeconds = 0.3f, kBackdropAlpha = 0.92f;
 constexpr float kPictureSeconds = 0.5f, kPictureHoldSeconds = 2, kFlySeconds = 1;
 constexpr const char* kCoinsSuffix = Prize::kCoinsSuffix;
+// A step whose end the spin's clock is this close to is over: frames that add up to a step's
+// length end it, whatever the rounding of their sum.
+constexpr double kClockTolerance = 1e-6;
 }  // namespace
 
 const std::array<Prize, 11> SpinForWin::prizesList{
@@ -63,6 +66,16 @@ int SpinForWin::NearestSegment(float degrees) {
     if (gap < bestGap) bestGap = gap, best = i;
   }
   return best;
+}
+
+double SpinForWin::StepSeconds(float spinDur) {
+  // At 60 fps a step ended on the first frame at or after its spinDur.
+  const double frame = kTunedFrameSeconds;
+  return std::max(1.0, std::ceil(static_cast<double>(spinDur) / frame)) * frame;
+}
+
+float SpinForWin::SlowedDown(float spinDur) {
+  return std::min(spinDur + kSlowDownPerFrameSecond * kTunedFrameSeconds, kSlowestStepSeconds);
 }
 
 // --- showing the panel -----------------------------------------------------------------------
@@ -139,6 +152,9 @@ void SpinForWin::SpinSteps(int steps) {
   if (SpinForWinManager* manager = SpinForWinManager::Instance()) manager->SpinL();
   limitRotateCount = steps;
   rotateCounts = 0;
+  spinTime_ = 0;
+  stepEndsAt_ = 0;
+  spinStartAngle_ = diskAngle_;
   Rotate();
 }
 
@@ -147,33 +163,29 @@ void SpinForWin::Rotate() {
     EndSpin();
     return;
   }
-  float end = diskAngle_ - kStepDegrees;
-  Handle<SpinForWin> self(this);
-  auto stepDone = [self] {
-    if (SpinForWin* wheel = self.Get()) {
-      ++wheel->rotateCounts;
-      wheel->Rotate();
-    }
-  };
-  TweenManager* tweens = Tweens();
-  if (tweens) {
-    tweens
-        ->To<float>([self] { return self ? self->diskAngle_ : 0.0f; },
-                    [self](const float& angle) {
-                      if (self) self->SetDiskAngle(angle);
-                    },
-                    end, spinDur)
-        .SetEase(Ease::Linear)
-        .SetTarget(&GetNode())
-        .SetLink([self] { return static_cast<bool>(self); })
-        .OnComplete(stepDone);
+  // The step begins where the last one ended, which may be earlier in this frame.
+  stepSeconds_ = StepSeconds(spinDur);
+  stepEndsAt_ += stepSeconds_;
+  spinDur = SlowedDown(spinDur);
+}
+
+void SpinForWin::Update() {
+  if (spinning_) AdvanceSpin(GetWorld().GetClock().DeltaTime());
+}
+
+void SpinForWin::AdvanceSpin(double seconds) {
+  spinTime_ += seconds;
+  // Every step whose time is over ends now, each handing what is left of the frame to the next:
+  // a step never waits for a frame, and a long frame plays all the steps it spans.
+  while (spinning_ && spinTime_ + kClockTolerance >= stepEndsAt_) {
+    ++rotateCounts;
+    Rotate();
   }
-  spinDur =
-      std::min(spinDur + kSlowDownPerFrameSecond * GetWorld().GetClock().DeltaTime(), kSlowestStepSeconds);
-  if (!tweens) {
-    SetDiskAngle(end);
-    stepDone();
-  }
+  if (!spinning_) return;
+  // Each step turns the disk back by one segment, at an even pace over the step.
+  double intoStep = std::clamp((spinTime_ - (stepEndsAt_ - stepSeconds_)) / stepSeconds_, 0.0, 1.0);
+  float stepsTurned = static_cast<float>(rotateCounts) + static_cast<float>(intoStep);
+  SetDiskAngle(spinStartAngle_ - kStepDegrees * stepsTurned);
 }
 
 void SpinForWin::EndSpin() {

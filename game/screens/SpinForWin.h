@@ -8,6 +8,15 @@
 // and selects it. The spin takes the wheel's 12-hour lock the moment it
 // starts, whatever happens after; a panel closed without a spin takes none.
 //
+// The spin runs on its own clock of game time, advanced every frame: a step
+// that ends inside a frame hands what is left of the frame to the next step,
+// and a frame longer than a step plays every step it spans. The wheel was
+// tuned at 60 frames a second, where each step slowed by 0.3 of a frame and
+// could end only on a frame; its steps keep those lengths (a step lasts its
+// spinDur rounded up to whole sixtieths of a second, and spinDur grows by
+// 0.3 / 60 s a step), so a spin turns the same, stops on the same segment and
+// takes the same game time at any frame rate, as it did at 60.
+//
 // The winner follows from the step count alone: the disk rests with one
 // segment under the pointer and every step moves the next one there, so the
 // prize never depends on comparing angles. Each segment wins with
@@ -45,7 +54,10 @@ class SpinForWin final : public Behaviour {
   static constexpr float kStepDegrees = 45;
   static constexpr int kFewestSteps = 24, kMostSteps = 31;
   static constexpr float kFirstStepSeconds = 0.02f, kSlowestStepSeconds = 4;
+  /// Each step is slower than the last by this share of the tuning frame.
   static constexpr float kSlowDownPerFrameSecond = 0.3f;
+  /// The frame the wheel's steps were tuned at: they slow by a share of it and last whole ones.
+  static constexpr float kTunedFrameSeconds = 1.0f / 60;
   static constexpr float kPanelShownY = 100, kPanelHiddenY = -100;
   static constexpr float kFlyFromY = -773, kFlyToY = 773;
 
@@ -78,7 +90,7 @@ class SpinForWin final : public Behaviour {
   std::string rewardPrize;  ///< the won coin amount as its label writes it; empty for no coins
   int limitRotateCount = 0;
   int rotateCounts = 0;
-  float spinDur = 0.05f;
+  float spinDur = 0.05f;  ///< the next step's time before rounding to whole tuning frames
   bool spinned = false;
   bool claimed = false;
 
@@ -99,7 +111,8 @@ class SpinForWin final : public Behaviour {
   std::string WonLabel() const { return wonPrize ? wonPrize->Label() : std::string(); }
   /// Spins `steps` steps (Spin draws the count; 24..31).
   void SpinSteps(int steps);
-  /// One step of the disk, or the end of the spin once every step is done.
+  /// Starts the next step of the disk where the last one ended on the spin's clock, or ends the
+  /// spin once every step is done.
   void Rotate();
   /// Pays the prize the wheel stopped on.
   void Collect();
@@ -122,9 +135,15 @@ class SpinForWin final : public Behaviour {
   static int WinningSegment(int startSegment, int steps);
   /// The resting segment nearest to a disk angle in degrees.
   static int NearestSegment(float degrees);
+  /// The game time a step of `spinDur` lasts: whole tuning frames, as many as it took at 60 fps.
+  static double StepSeconds(float spinDur);
+  /// spinDur for the step after one of `spinDur`.
+  static float SlowedDown(float spinDur);
 
   void Awake() override;
   void OnEnable() override;
+  /// Turns the disk by the frame's game time while it spins.
+  void Update() override;
 
  private:
   using Done = std::function<void()>;
@@ -135,6 +154,8 @@ class SpinForWin final : public Behaviour {
   void ScaleTo(RectTransform* rect, float scale, float seconds, Done done = {});
   /// The panel goes away: backdrop, cross and title fade, the wheel shrinks, then it hides.
   void ClosePanel();
+  /// The spin's clock moves on by `seconds`: the steps whose time is over end, the disk turns.
+  void AdvanceSpin(double seconds);
   void EndSpin();
   void AskBeforeLeaving();
   void VideoFinished(bool watched);
@@ -143,6 +164,10 @@ class SpinForWin final : public Behaviour {
   void SetDiskAngle(float degrees);
 
   float diskAngle_ = finalAngles[0];
+  float spinStartAngle_ = finalAngles[0];
+  double spinTime_ = 0;     ///< game seconds since the spin began
+  double stepEndsAt_ = 0;   ///< spin time at which the current step ends
+  double stepSeconds_ = 0;  ///< length of the current step
   int restSegment_ = 0;
   bool spinning_ = false;
   bool videoPending_ = false;

@@ -13,6 +13,7 @@
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/SavedNumbers.h"
+#include "game/screens/Metronome.h"
 #include "game/screens/SpinForWin.h"
 
 namespace sf {
@@ -83,9 +84,13 @@ void SpinForWinManager::StartCountdown() {
 Routine SpinForWinManager::Timer() {
   if (timeRemaining <= 0) co_return;
   if (timerText) timerText->text = CountdownText(timeRemaining);
-  while (true) {
-    co_await WaitSeconds{1};
-    --timeRemaining;
+  // Seconds counted from the start, so no frame's overrun slows the countdown down.
+  Metronome seconds(GetWorld().GetClock(), 1);
+  for (int64_t counted = 0;;) {
+    co_await seconds.Until(counted + 1);
+    int64_t passed = seconds.Beat();
+    timeRemaining -= passed - counted;
+    counted = passed;
     if (timeRemaining <= 0) {
       ShowLocked(false);
       co_return;

@@ -49,7 +49,7 @@ class SpinForWinManager final : public Behaviour {
   void ShowSpinForWin();
   /// Starts the 12-hour lock (a spin has started).
   void SpinL();
-  /// The countdown, one second of game time per step.
+  /// The countdown, one second of game time per step, the seconds counted from its start.
   Routine Timer();
   /// The current UTC time in whole seconds.
   static int64_t Time();

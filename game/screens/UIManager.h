@@ -98,7 +98,7 @@ class UIManager final : public Behaviour, public MatchScreens, public SpawnerScr
   int kills = 0;
   int addCoins = 0;
   bool reviveUsed = false;
-  TweenRef timerTween;  ///< the running step of the pause countdown
+  TweenRef timerTween;  ///< the running pause countdown (its three steps in one sequence)
   int earnedStars = 0;
 
   // --- Static operations called by the match logic -----------------------------

@@ -1,6 +1,7 @@
 #include "game/screens/WinStreak.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -14,6 +15,7 @@
 #include "game/match/K.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/SavedNumbers.h"
+#include "game/screens/Metronome.h"
 
 namespace sf {
 
@@ -58,9 +60,23 @@ void WinStreak::Animate() {
 }
 
 void WinStreak::SetWinStreakText(int ws) {
+  ShowCount(ws);
+  if (ws < winStreak) StartRoutine(CountOn(ws));
+}
+
+Routine WinStreak::CountOn(int from) {
+  // The values are timed from the start of the count: a frame that passes more than one shows
+  // the latest, so the count takes its half second at any frame rate.
+  Metronome beat(GetWorld().GetClock(), kCountSeconds / static_cast<double>(winStreak));
+  for (int64_t shown = from; shown < winStreak;) {
+    co_await beat.Until(shown - from + 1);
+    shown = std::min<int64_t>(winStreak, from + beat.Beat());
+    ShowCount(static_cast<int>(shown));
+  }
+}
+
+void WinStreak::ShowCount(int ws) {
   if (UiText* line = winStreakText.Get()) line->text = winPrefix + std::to_string(ws);
-  if (ws >= winStreak) return;
-  Delay(kCountSeconds / static_cast<float>(winStreak), [this, ws] { SetWinStreakText(ws + 1); });
 }
 
 void WinStreak::Delay(float delay, std::function<void()> action) {

@@ -10,9 +10,10 @@
 // the display at the start of its animation: bars empty, the count at 0, the
 // best streak shown. Animate() refreshes, then fills the bars in 1.5 s
 // (exponential ease-out) while the number steps 0, 1, ..., streak, one value
-// every 0.5 / streak seconds, so it reaches the streak in about half a
-// second whatever the streak (a step never ends in the frame it began, so a
-// very long streak takes a frame per value). Everything runs in game time.
+// every 0.5 / streak seconds counted from the start of the count, so it
+// reaches the streak in half a second whatever the streak and the frame rate
+// (a frame that passes several values shows the latest of them). Everything
+// runs in game time.
 // Animating again while a count runs starts a second count; both end on the
 // streak. A saved streak below 0 is damaged: it is logged and shown as 0.
 #pragma once
@@ -22,6 +23,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 namespace sf {
 
@@ -52,7 +54,7 @@ class WinStreak final : public Behaviour {
   void Enable() { Refresh(); }
   /// Refreshes, then fills the bars and counts the number up to the current streak.
   void Animate();
-  /// One step of the count: shows `ws` and schedules the next value until the streak is reached.
+  /// Shows `ws` and counts on from it to the streak, one value every 0.5 / streak seconds from now.
   void SetWinStreakText(int ws);
   /// Runs `action` after `delay` seconds of game time, as a routine of this display.
   void Delay(float delay, std::function<void()> action);
@@ -62,6 +64,9 @@ class WinStreak final : public Behaviour {
 
  private:
   void Refresh();
+  /// The count from `from` (shown already) up to the streak.
+  Routine CountOn(int from);
+  void ShowCount(int ws);
 };
 
 }  // namespace sf

@@ -1,5 +1,6 @@
 // The camera during a match: the blend to the match view, the follow and
-// where it lets go, pull-backs, the three shakes, the won orbit, and
+// where it lets go, pull-backs (the same at every frame timing), the three
+// shakes, the won orbit, and
 // everything standing still while the game's time scale is 0.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "tests/game/camera/CameraFixture.h"
+#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -128,6 +131,26 @@ TEST_F(CameraMatchTest, ASecondPullBackReplacesTheFirstAndLastsItsOwnFifthOfASec
   game.RunFor(1.0);
   EXPECT_NEAR(PulledBackSince(rest), moved, 1e-4f) << "a pull-back stays until the next blend";
 }
+
+class CameraPullBackAtFrameRates : public CameraMatchTest,
+                                   public ::testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(CameraPullBackAtFrameRates, APullBackMovesItsFifthOfASecondAtItsSpeed) {
+  PlayOnSpinnerAt();
+  FrameFeed frames(GetParam());
+  for (int value : {1, 4}) {
+    SCOPED_TRACE(value);
+    Vec3 rest = CameraNode().LocalPosition();
+    Control().ZoomOut(value);
+    const double calledAt = GetClock().Time();
+    while (GetClock().Time() - calledAt < 0.5) frames.Step(game.GetApp());
+    EXPECT_FALSE(Control().zoomOut);
+    EXPECT_NEAR(PulledBackSince(rest), (value * 5 + 6) * 0.2f, 1e-3f) << "10 physics steps at its speed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimings, CameraPullBackAtFrameRates, ::testing::ValuesIn(PlayerFrameTimes()),
+                         CaseName());
 
 struct ShakeKind {
   const char* name;

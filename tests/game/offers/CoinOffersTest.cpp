@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "game/screens/CoinOffersScreen.h"
 #include "tests/game/offers/OffersFixture.h"
+#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -146,6 +148,32 @@ TEST_F(CoinOfferScreen, AClockSetBackKeepsThePackLockedUntilEarnTimePlusCooldown
   now = kStart + 30 * 60;
   EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 0);
 }
+
+class CoinOfferScreenAtFrameRates : public CoinOfferScreen,
+                                    public ::testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(CoinOfferScreenAtFrameRates, ACoolingPackIsLookedAtOnceASecond) {
+  Store().SetString("CoinsAdSeenTime5000", std::to_string(kStart));
+  Boot();
+  Open();
+  FrameFeed frames(GetParam());
+  Clock& clock = game.GetWorld().GetClock();
+  const double openedAt = clock.Time();
+  std::string shown = Row(0, "coinOfferProgress");
+  int looks = 0;
+  for (int frame = 1; clock.Time() - openedAt < 60; ++frame) {
+    // The device clock moves a second a frame (well within the 30 minutes of the cooldown), so
+    // every look shows a countdown of its own.
+    now = kStart + frame % 1000;
+    frames.Step(game.GetApp());
+    std::string text = Row(0, "coinOfferProgress");
+    if (text != shown) ++looks, shown = text;
+  }
+  EXPECT_NEAR(looks, 60, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimings, CoinOfferScreenAtFrameRates, ::testing::ValuesIn(PlayerFrameTimes()),
+                         CaseName());
 
 TEST(CoinOfferCountdown, ShowsMinutesAndSecondsWithoutHours) {
   struct Case {

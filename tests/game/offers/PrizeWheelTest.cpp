@@ -1,7 +1,7 @@
 // The prize wheel as a player uses it: where each spin stops and what it
 // pays, the x3 video, the spinner prize, every way of leaving the panel, the
-// 12-hour lock across scene loads, and the odds of every prize over many
-// seeded spins.
+// 12-hour lock across scene loads, the spin's time and stop at every frame
+// rate, and the odds of every prize over many seeded spins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +16,13 @@
 #include "engine/ui/UiImage.h"
 #include "game/combat/SpinnerCollection.h"
 #include "tests/game/offers/OffersFixture.h"
+#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
 
-constexpr double kWholeSpin = 6;  // seconds: 31 slowing steps at 60 frames a second take under 4
+constexpr double kWholeSpin = 6;  // seconds: 31 slowing steps take 3.2
 
 class PrizeWheel : public OffersFixture {
  protected:
@@ -282,6 +284,73 @@ TEST_F(PrizeWheel, TheSpinnerPrizeShowsThePictureOfTheSkin) {
   ASSERT_NE(image->sprite, nullptr);
   EXPECT_FALSE(image->sprite->Empty());
 }
+
+// --- the spin at any frame rate ----------------------------------------------------------------
+
+// Game seconds of a spin at 60 steady frames, as the wheel has always played it there.
+struct SpinAt60 {
+  int steps;
+  int frames;  // frames of 1/60 s
+};
+constexpr std::array<SpinAt60, 3> kSpinsAt60{{{24, 124}, {27, 151}, {31, 192}}};
+
+class PrizeWheelAtFrameRates : public PrizeWheel, public ::testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(PrizeWheelAtFrameRates, TheSpinTakesItsSixtyFpsTimeAndStopsOnTheSameSegment) {
+  const FrameTimes& times = GetParam();
+  Boot();
+  FrameFeed frames(times);
+  Clock& clock = game.GetWorld().GetClock();
+  for (const SpinAt60& spin : kSpinsAt60) {
+    SCOPED_TRACE(std::to_string(spin.steps) + " steps");
+    Open();
+    PrizeAll(Prize::OfCoins(100));
+    int start = Wheel().RestingSegment();
+    int stop = SpinForWin::WinningSegment(start, spin.steps);
+    Wheel().ShowPrize(stop, Prize::OfCoins(200));
+    int coins = Coins();
+    double startedAt = clock.Time();
+    Wheel().SpinSteps(spin.steps);
+    for (int frame = 0; frame < 10000 && Wheel().IsSpinning(); ++frame) frames.Step(game.GetApp());
+    double took = clock.Time() - startedAt;
+    // The end is seen on the first frame at or after it.
+    double expected = spin.frames / 60.0;
+    EXPECT_GE(took, expected - 1e-6);
+    EXPECT_LE(took, expected + times.Longest() + 1e-6);
+    EXPECT_EQ(Wheel().RestingSegment(), stop);
+    EXPECT_EQ(LabelUnderPointer(), stop);
+    EXPECT_EQ(Wheel().WonLabel(), "200 Coins");
+    EXPECT_EQ(Coins(), coins + 200);
+    AskToLeave();
+    Tap("closePopupButton");
+    game.RunFor(0.5);
+    ASSERT_FALSE(Shown("spinForWin"));
+    Unlock();
+  }
+}
+
+TEST_P(PrizeWheelAtFrameRates, TheCountdownLosesNoTimeToTheFrames) {
+  const FrameTimes& times = GetParam();
+  Store().SetString(K::Prefs::SpinForWinTime, std::to_string(kStart + 43200));
+  Boot();
+  Manager().CheckTime();
+  FrameFeed frames(times);
+  Clock& clock = game.GetWorld().GetClock();
+  const double startedAt = clock.Time();
+  double lag = 0, lead = 0;  // seconds the countdown fell behind or ran ahead of the game clock
+  while (clock.Time() - startedAt < 120) {
+    frames.Step(game.GetApp());
+    double behind = static_cast<double>(Manager().timeRemaining) - (43200 - (clock.Time() - startedAt));
+    lag = std::max(lag, behind);
+    lead = std::max(lead, -behind);
+  }
+  EXPECT_LT(lag, 1.0) << "each second shows on the first frame after it, and no later";
+  EXPECT_LT(lead, 1e-5) << "and never before it";
+  EXPECT_EQ(Text("spinForWinTimerText"), SpinForWinManager::CountdownText(Manager().timeRemaining));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimings, PrizeWheelAtFrameRates, ::testing::ValuesIn(PlayerFrameTimes()),
+                         CaseName());
 
 // --- the rules of the wheel --------------------------------------------------------------------
 

@@ -2,14 +2,17 @@
 // panel it shows), the match layout that puts the banner away, the kill
 // counter, and the pause countdown after focus comes back: 2, 1, 0 in real
 // time while the game stands still, started over at 2 when focus comes back
-// again during it.
+// again during it, and ending as play resumes at every frame timing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/tween/TweenManager.h"
+#include "tests/game/screens/FrameTimings.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -126,6 +129,35 @@ TEST_F(MatchHud, FocusComingBackAgainDuringTheCountdownStartsItOverAtTwo) {
   EXPECT_EQ(Runs(second), (std::vector<std::string>{"2", "1", "0", ""}));
   EXPECT_NEAR(Count(second, "2"), 60, 2) << "a whole second of 2 again";
 }
+
+class MatchHudAtFrameRates : public MatchHud, public ::testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(MatchHudAtFrameRates, TheFocusCountdownKeepsItsSecondsAndEndsAsPlayResumes) {
+  Boot();
+  PlayToStart();
+  LoseFocusAndComeBack();
+  FrameFeed frames(GetParam());
+  Clock& clock = game.GetWorld().GetClock();
+  const double backAt = clock.UnscaledTime();
+  std::map<std::string, double> firstSeen;  // digit -> real seconds after focus came back
+  while (clock.TimeScale() == 0 && clock.UnscaledTime() - backAt < 5) {
+    frames.Step(game.GetApp());
+    firstSeen.emplace(Shown("timerRect") ? Text("timerText") : "", clock.UnscaledTime() - backAt);
+  }
+  EXPECT_EQ(clock.TimeScale(), 1.0f) << "play resumed";
+  EXPECT_FALSE(Shown("timerRect")) << "the countdown ends in the frame play resumes";
+  EXPECT_FALSE(game.GetApp().Tweens().DefaultIgnoreTimeScale()) << "and new tweens run in game time again";
+  for (int digit : {1, 0}) {
+    SCOPED_TRACE(digit);
+    ASSERT_TRUE(firstSeen.count(std::to_string(digit)));
+    double due = 2 - digit;
+    EXPECT_GE(firstSeen[std::to_string(digit)], due - 1e-6);
+    EXPECT_LE(firstSeen[std::to_string(digit)], due + GetParam().Longest() + 1e-6);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimings, MatchHudAtFrameRates, ::testing::ValuesIn(PlayerFrameTimes()),
+                         CaseName());
 
 }  // namespace
 }  // namespace sf::test

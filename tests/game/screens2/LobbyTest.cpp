@@ -1,6 +1,7 @@
 // The simulated lobby: pictures appear one by one in random order every
 // 0.2 s, the player's row pops in, the panel goes 0.2 x n + 0.5 s after the
-// start; all in game time; the rows show names as typed.
+// start, at every frame timing; all in game time; the rows show names as
+// typed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/screens/LobbyConnection.h"
+#include "tests/game/screens/FrameTimings.h"
 #include "tests/game/screens2/ScreensScene.h"
+#include "tests/support/CaseName.h"
 
 namespace sf::test {
 namespace {
@@ -30,8 +33,9 @@ struct LobbyRun {
   double goneAt = -1;  // the panel was destroyed
 };
 
-/// Shows the panel as play does and follows it until it is gone (or `maxSeconds` passed).
-LobbyRun RunLobby(ScreensApp& scene, double maxSeconds = 4) {
+/// Shows the panel as play does and follows it until it is gone (or `maxSeconds` passed), at 60
+/// frames a second or at the frame times of `frames`.
+LobbyRun RunLobby(ScreensApp& scene, FrameFeed* frames = nullptr, double maxSeconds = 4) {
   LobbyRun run;
   Node* panel = scene.lobbyPanel;
   auto* lobby = panel->GetBehaviour<LobbyConnection>();
@@ -42,7 +46,11 @@ LobbyRun RunLobby(ScreensApp& scene, double maxSeconds = 4) {
   scene.Step();  // the lobby's first frame
   double start = scene.Now();
   while (alive && scene.Now() - start < maxSeconds) {
-    scene.Step();
+    if (frames) {
+      frames->Step(*scene.app);
+    } else {
+      scene.Step();
+    }
     double t = scene.Now() - start;
     if (!alive) {
       run.goneAt = t;
@@ -97,6 +105,31 @@ TEST_F(Lobby, PicturesAppearOneByOneThenTheRowPopsInAndThePanelGoes) {
   EXPECT_LE(run.goneAt, life + static_cast<double>(n + 3) * kFrame) << "gone 0.2 x n + 0.5 s after the start";
   EXPECT_EQ(Ui("connectionPanel"), nullptr);
 }
+
+class LobbyAtFrameRates : public Lobby, public ::testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(LobbyAtFrameRates, EachPictureAndTheRowKeepTheirTimeFromTheStart) {
+  const double longest = GetParam().Longest();
+  const size_t pictures = TheLobby().userImages.size();
+  FrameFeed frames(GetParam());
+  LobbyRun run = RunLobby(*this, &frames);
+  ASSERT_EQ(run.order.size(), pictures);
+  for (size_t k = 0; k < run.shownAt.size(); ++k) {
+    double due = 0.2 * static_cast<double>(k + 1);
+    EXPECT_GE(run.shownAt[k], due - kSlack) << "picture " << k + 1;
+    EXPECT_LE(run.shownAt[k], due + longest + kSlack) << "picture " << k + 1;
+  }
+  double rowDue = 0.2 * static_cast<double>(pictures + 1);
+  EXPECT_GE(run.rowAt, rowDue - kSlack);
+  EXPECT_LE(run.rowAt, rowDue + longest + kSlack);
+  // The pop and the last wait each end on a frame of their own.
+  double life = rowDue + 0.3;
+  EXPECT_GE(run.goneAt, life - longest - kSlack);
+  EXPECT_LE(run.goneAt, life + 3 * longest + kSlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimings, LobbyAtFrameRates, ::testing::ValuesIn(PlayerFrameTimes()),
+                         CaseName());
 
 TEST(LobbyOrder, TheOrderOfThePicturesDiffersFromRunToRunAndRepeatsForASeed) {
   std::set<std::vector<int>> orders;

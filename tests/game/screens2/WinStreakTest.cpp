@@ -1,5 +1,6 @@
-// The win-streak displays: the count from 0 to the streak and its timing, the
-// bars of both displays filling to current / best, and what a refresh shows.
+// The win-streak displays: the count from 0 to the streak and its timing (in
+// half a second at every frame timing), the bars of both displays filling to
+// current / best, and what a refresh shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
+#include "tests/game/screens/FrameTimings.h"
 #include "tests/game/screens2/ScreensScene.h"
 #include "tests/support/CaseName.h"
 
@@ -54,6 +56,7 @@ TEST_P(StreakCounts, TheNumberStepsThroughEveryValueUpToTheStreakInHalfASecond) 
   const CountCase& c = GetParam();
   BootWith(c.streak, c.streak);
   size_t routinesBefore = GetWorld().Routines().RoutineCount();
+  const double start = Now();
   Banner().Animate();
   EXPECT_EQ(GetWorld().Routines().RoutineCount(), routinesBefore + (c.streak > 0 ? 1 : 0))
       << "a streak of 0 schedules no step";
@@ -61,10 +64,11 @@ TEST_P(StreakCounts, TheNumberStepsThroughEveryValueUpToTheStreakInHalfASecond) 
   std::vector<std::string> shown;
   for (auto& s : seen) shown.push_back(s.first);
   EXPECT_EQ(shown, c.shown);
+  // Value i is due i steps after the start of the count, and shows on the first frame after that.
   for (size_t i = 1; i < seen.size(); ++i) {
-    double gap = seen[i].second - seen[i - 1].second;
-    EXPECT_GE(gap, c.step - 1e-6) << "before " << seen[i].first;
-    EXPECT_LE(gap, c.step + kFrame + 1e-6) << "before " << seen[i].first;
+    double due = start + static_cast<double>(i) * c.step;
+    EXPECT_GE(seen[i].second, due - 1e-6) << seen[i].first;
+    EXPECT_LE(seen[i].second, due + kFrame + 1e-6) << seen[i].first;
   }
 }
 
@@ -76,6 +80,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreakCounts,
                                                      {"WIN STREAK: 0", "WIN STREAK: 1", "WIN STREAK: 2",
                                                       "WIN STREAK: 3", "WIN STREAK: 4"},
                                                      0.125}),
+                         CaseName());
+
+class StreakCountsAtFrameRates : public Streaks, public ::testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(StreakCountsAtFrameRates, ALongStreakIsCountedInHalfASecond) {
+  constexpr int kStreak = 20;  // a value every 1/40 s: several to a frame at most rates
+  constexpr double kCountStep = WinStreak::kCountSeconds / kStreak;
+  BootWith(kStreak, kStreak);
+  FrameFeed frames(GetParam());
+  const double start = Now();
+  Banner().Animate();
+  int shown = 0;
+  while (shown < kStreak && Now() - start < 2) {
+    frames.Step(*app);
+    std::string text = TextOf("winStreakText");
+    int value = std::stoi(text.substr(text.rfind(' ') + 1));
+    EXPECT_GE(value, shown) << "the count never goes back";
+    EXPECT_GE(Now() - start, kCountStep * value - 1e-6) << value << " shows no sooner than its time";
+    shown = value;
+  }
+  EXPECT_EQ(shown, kStreak);
+  EXPECT_LE(Now() - start, WinStreak::kCountSeconds + GetParam().Longest() + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimings, StreakCountsAtFrameRates, ::testing::ValuesIn(PlayerFrameTimes()),
                          CaseName());
 
 struct FillCase {
