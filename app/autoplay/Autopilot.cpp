@@ -14,10 +14,10 @@
 namespace sf {
 
 namespace {
-constexpr float kDeflection = 0.08f;  // screen fractions the finger keeps from where it went down
-constexpr float kSafeRim = 0.8f;      // of the platform radius: beyond it, head back in
-constexpr int kRetargetFrames = 20;   // a third of a second between choices of prey
-constexpr float kPushThrough = 1.0f;  // metres beyond the prey
+constexpr float kDeflection = 0.08f;            // screen fractions the finger keeps from where it went down
+constexpr float kSafeRim = 0.8f;                // of the platform radius: beyond it, head back in
+constexpr double kRetargetSeconds = 1.0 / 3.0;  // between choices of prey, at every frame rate
+constexpr float kPushThrough = 1.0f;            // metres beyond the prey
 }  // namespace
 
 namespace {
@@ -46,13 +46,14 @@ Vec3 Autopilot::FirstCorner(Node& platform, Vec3 from, Vec3 to) {
   return to;
 }
 
-Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home, bool& nearRim) {
+Vec3 Autopilot::Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home, double now, bool& nearRim) {
   Vec3 fromCentre = player - centre;
   fromCentre.y = 0;
   nearRim = fromCentre.Length() > kSafeRim * platformRadius;
   if (nearRim) return home;
-  if (--retarget_ > 0) return goal_;
-  retarget_ = kRetargetFrames;
+  constexpr double kRounding = 1e-6;
+  if (now + kRounding < nextRetarget_) return goal_;
+  nextRetarget_ = now + kRetargetSeconds;
   float best = 1e9f;
   Vec3 goal = home;
   for (EnemyScript* bot : app_.GetWorld().FindBehaviours<EnemyScript>()) {
@@ -128,7 +129,7 @@ void Autopilot::Steer() {
   Node* spawns = spawner->spawnPoints.Get();
   Vec3 home = spawns && spawns->ChildCount() > 0 ? spawns->GetChild(0)->Position() : centre;
   bool nearRim = false;
-  Vec3 goal = Goal(player->Position(), radius, centre, home, nearRim);
+  Vec3 goal = Goal(player->Position(), radius, centre, home, now, nearRim);
   // Around the holes: steer to the first corner of the navmesh path when the straight way crosses one.
   bool aroundHole = CrossesHole(app_, player->Position(), goal);
   if (aroundHole) goal = FirstCorner(*platform, player->Position(), goal);

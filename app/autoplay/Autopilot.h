@@ -35,7 +35,7 @@ class Autopilot {
 
  private:
   /// Where to steer: home when the spinner is near the rim (`nearRim`), else just beyond the nearest bot.
-  Vec3 Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home, bool& nearRim);
+  Vec3 Goal(Vec3 player, float platformRadius, Vec3 centre, Vec3 home, double now, bool& nearRim);
   /// The first corner of the navmesh path from `from` to `to` that is not where the spinner is.
   Vec3 FirstCorner(Node& platform, Vec3 from, Vec3 to);
   /// The way the finger moves now: the expert's aim, seen late (unless `atOnce`: an aim foreseen)
@@ -60,7 +60,7 @@ class Autopilot {
   double liftedUntil_ = -1;
   bool pressed_ = false;
   Vec2 pressAt_;
-  int retarget_ = 0;
+  double nextRetarget_ = -1;  ///< game time of the next choice of prey
   Vec3 goal_;
 };
 
