@@ -57,6 +57,10 @@ ShapeDesign TwoHoles() {
 
 ShapeDesign ThreeHoles() {
   ShapeDesign d{"Trefoil", "three_holes", Rim(), HoleRing(3, 0.21f, 0.08f, 90), {}};
+  // Between two holes rather than just behind one: from there a bump in the opening seconds threw
+  // a newcomer into the hole (of 300 newcomer matches, 53 lost within 3 s and 37% won; from here
+  // 27 and 60%).
+  d.points.playerStart = {0.19f, 0.15f};
   d.points.botRingRadius = 0.36f;
   d.points.botRingStartDeg = 30;
   return d;
