@@ -75,6 +75,9 @@ std::optional<float> SpinnerScript::RestingHeightHere() const {
 
 bool SpinnerScript::LeftPlatform(float reference, float depth) const {
   const Vec3 at = GetNode().Position();
+  // Under the top it would be far below its reference: at or above `reference - depth` it is in
+  // play wherever it is, and no ray is needed (the common case, every frame).
+  if (at.y >= reference - depth) return false;
   std::optional<PlatformGround> top = TopUnder(at);
   if (top) return at.y < top->height;
   return at.y < reference - depth;

@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/game/camera/CameraFixture.h"
-#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/FrameTimings.h"
 #include "tests/support/CaseName.h"
 
 namespace sf::test {

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/screens/CoinOffersScreen.h"
 #include "tests/game/offers/OffersFixture.h"
-#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/FrameTimings.h"
 #include "tests/support/CaseName.h"
 
 namespace sf::test {

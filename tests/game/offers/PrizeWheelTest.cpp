@@ -16,7 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/combat/SpinnerCollection.h"
 #include "tests/game/offers/OffersFixture.h"
-#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/FrameTimings.h"
 #include "tests/support/CaseName.h"
 
 namespace sf::test {

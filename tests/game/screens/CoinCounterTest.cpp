@@ -8,7 +8,7 @@
 
 #include "engine/ui/UiFormat.h"
 #include "game/screens/UIManager.h"
-#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/FrameTimings.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/CaseName.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/tween/TweenManager.h"
-#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/FrameTimings.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/CaseName.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/screens/LobbyConnection.h"
-#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/FrameTimings.h"
 #include "tests/game/screens2/ScreensScene.h"
 #include "tests/support/CaseName.h"
 

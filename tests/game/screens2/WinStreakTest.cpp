@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
-#include "tests/game/screens/FrameTimings.h"
+#include "tests/support/FrameTimings.h"
 #include "tests/game/screens2/ScreensScene.h"
 #include "tests/support/CaseName.h"
 
