@@ -11,8 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "tests/game/camera/CameraFixture.h"
-#include "tests/support/FrameTimings.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameTimings.h"
 
 namespace sf::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "game/screens/CoinOffersScreen.h"
 #include "tests/game/offers/OffersFixture.h"
-#include "tests/support/FrameTimings.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameTimings.h"
 
 namespace sf::test {
 namespace {

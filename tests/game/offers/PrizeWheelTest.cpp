@@ -16,8 +16,8 @@
 #include "engine/ui/UiImage.h"
 #include "game/combat/SpinnerCollection.h"
 #include "tests/game/offers/OffersFixture.h"
-#include "tests/support/FrameTimings.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameTimings.h"
 
 namespace sf::test {
 namespace {

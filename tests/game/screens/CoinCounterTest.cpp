@@ -8,9 +8,9 @@
 
 #include "engine/ui/UiFormat.h"
 #include "game/screens/UIManager.h"
-#include "tests/support/FrameTimings.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameTimings.h"
 
 namespace sf::test {
 namespace {

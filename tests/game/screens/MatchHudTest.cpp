@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/tween/TweenManager.h"
-#include "tests/support/FrameTimings.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameTimings.h"
 
 namespace sf::test {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/screens/LobbyConnection.h"
-#include "tests/support/FrameTimings.h"
 #include "tests/game/screens2/ScreensScene.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameTimings.h"
 
 namespace sf::test {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
-#include "tests/support/FrameTimings.h"
 #include "tests/game/screens2/ScreensScene.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameTimings.h"
 
 namespace sf::test {
 namespace {
