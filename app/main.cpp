@@ -1,6 +1,7 @@
 // spinfall: the game's command line. Picks the mode (window, headless,
 // automation console), the data folder and the seed, boots the game scene and
 // runs the loop.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "app/DataFolder.h"
+#include "app/FrameStats.h"
 #include "app/ServiceStandIns.h"
 #include "app/automation/AllCommands.h"
 #include "app/automation/AutomationConsole.h"
@@ -47,7 +49,8 @@ struct Options {
   std::string script;
   std::string ads = "ready";
   std::string transition;
-  std::string size;  // "WxH", empty: the portrait phone window
+  std::string size;             // "WxH", empty: the portrait phone window
+  sf::FrameTiming frameTiming;  // headless runs only: a window runs in real time
   // autoplay as the balance lab plays it
   std::string profiles = "expert";
   std::string missions;
@@ -107,6 +110,55 @@ std::string CheckProfiles(const std::string& text) {
                                       : "profiles are a comma-separated list of expert, newcomer, idle";
 }
 
+constexpr double kMostJitter = sf::FrameTiming::kMostJitter;
+
+/// True when `text` is a whole decimal number from `least` to `most` (no NaN, no infinity).
+bool ParseNumberIn(const std::string& text, double least, double most) {
+  double value = 0;
+  try {
+    size_t used = 0;
+    value = std::stod(text, &used);
+    if (used != text.size()) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return value >= least && value <= most;  // NaN is neither
+}
+
+/// The frame rate option's check, for CLI11.
+std::string CheckFrameRate(const std::string& text) {
+  return ParseNumberIn(text, sf::FrameTiming::kSlowestRate, sf::FrameTiming::kFastestRate)
+             ? std::string()
+             : fmt::format("the frame rate is frames per second, from {:g} to {:g}",
+                           sf::FrameTiming::kSlowestRate, sf::FrameTiming::kFastestRate);
+}
+
+/// The frame jitter option's check, for CLI11.
+std::string CheckFrameJitter(const std::string& text) {
+  return ParseNumberIn(text, 0, kMostJitter)
+             ? std::string()
+             : fmt::format("the frame jitter is a number from 0 (steady frames) to {:g}", kMostJitter);
+}
+
+/// --frame-rate and --frame-jitter, on the game's command line and on the lab's.
+void AddFrameTimingOptions(CLI::App& command, sf::FrameTiming& frames) {
+  const sf::FrameTiming steady;
+  command
+      .add_option("--frame-rate", frames.rate,
+                  fmt::format("Frames a second of a headless run, from {:g} to {:g} (default {:g}); a window "
+                              "runs in real time",
+                              sf::FrameTiming::kSlowestRate, sf::FrameTiming::kFastestRate, steady.rate))
+      ->check(CheckFrameRate);
+  command
+      .add_option(
+          "--frame-jitter", frames.jitter,
+          fmt::format("How far each headless frame's time strays from 1/rate, 0 to {:g} (default {:g}), "
+                      "with now and then a long frame of {:g}-{:g} ms; a seed replays the same frames",
+                      kMostJitter, steady.jitter, 1000 * sf::FrameTiming::kLongFrameShortest,
+                      1000 * sf::FrameTiming::kLongFrameLongest))
+      ->check(CheckFrameJitter);
+}
+
 constexpr int kScreenshotFrames = 120;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -163,19 +215,24 @@ int RunLabCommand(sf::LabOptions lab, const std::string& missions) {
 }
 
 /// The window's loop: one frame per display refresh (vsync), at most 60 a second, in real time.
+/// At quit, the session's frame times go to the log (info level).
 int RunWindowed(sf::App& app, const sf::Desktop& desktop) {
   using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   app.Step();
   sf::OpenSound(desktop);  // the first frame is on screen: now the sound card
+  sf::FrameStats stats;
   auto last = Clock::now();
   while (!app.QuitRequested()) {
     auto start = Clock::now();
     app.Step(std::chrono::duration<double>(start - last).count());
+    stats.Add(ms(start - last), ms(Clock::now() - start));
     last = start;
     auto frameEnd =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);  // no vsync, or minimised
   }
+  sf::Log::Infof("window: {}", stats.Line());
   return 0;
 }
 
@@ -265,6 +322,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 1'000'000));
   cli.add_option("--records", o.records,
                  "With --autoplay: write one CSV row per match here (docs/balance.md)");
+  AddFrameTimingOptions(cli, o.frameTiming);
 
   sf::LabOptions lab;
   std::string labMissions = "1-30";
@@ -282,6 +340,7 @@ int main(int argc, char** argv) {
       ->check(CheckProfiles);
   labCommand->add_option("--remote-config", lab.remoteConfig, "JSON file of remote values for every match")
       ->check(CLI::ExistingFile);
+  AddFrameTimingOptions(*labCommand, lab.frames);
   labCommand->add_option("--out", lab.out, "Folder for matches.csv and the report")->required();
   labCommand->add_option("--report-script", lab.reportScript,
                          "Draws the report (default scripts/lab-report of the source tree)");
@@ -334,6 +393,13 @@ int main(int argc, char** argv) {
   config.screenHeight = static_cast<float>(height);
   config.dataDir = sf::ResolveDataFolder(o.dataDir);
   config.seed = o.seed;
+  if (o.headless) {
+    config.frames = o.frameTiming;
+  } else if (cli.count("--frame-rate") + cli.count("--frame-jitter") > 0) {
+    std::cerr
+        << "spinfall: --frame-rate and --frame-jitter are for headless runs; the window runs in real time"
+        << std::endl;
+  }
   sf::ServiceOptions services;
   if (!o.remoteConfig.empty()) services.remoteConfigFile = o.remoteConfig;
   services.analyticsLog = o.analyticsLog;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameStats.h"
 #include "app/ServiceStandIns.h"
 #include "app/automation/AllCommands.h"
 #include "app/automation/AutomationConsole.h"
-#include "app/web/FrameStats.h"
 #include "app/web/PageOptions.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"

@@ -1,8 +1,9 @@
 // The web build's budgets, measured in the headless browser: the compressed download, the
-// first frame, a whole match in real time (frame rate and the game's own CPU work per frame)
-// and memory. Prints one JSON object with every figure; exits 1 when a budget is missed.
+// first frame, a whole match in real time (frame rate, long frames and the game's own CPU
+// work per frame) and memory. Prints one JSON object with every figure; exits 1 when a budget
+// is missed. The page is a phone of 540x960 CSS pixels at device pixel ratio 1 unless told.
 //
-//   node tests/web/budgets.mjs [BUILD_WEB_DIR]
+//   node tests/web/budgets.mjs [BUILD_WEB_DIR] [--size WxH] [--ratio R]
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -18,11 +19,12 @@ const kBudgets = {
   memoryBytes: 256 * MB,
 };
 // The match runs in real time on the browser's own frames alone, played with a real finger: it
-// stays down and, every few frames, moves so the player's spinner heads back to the middle of
-// the platform, while the bots ram it and each other until one side is out. No console command
-// runs frames of its own inside the measurement. It is called off after this long.
+// stays down and, every 170 ms (10 frames at 60 a second, as often at any frame rate), moves so
+// the player's spinner heads back to the middle of the platform, while the bots ram it and each
+// other until one side is out. No console command runs frames of its own inside the
+// measurement. It is called off after this long.
 const kMatchTimeoutMs = 180_000;
-const kPollFrames = 10;
+const kPollMs = 170;
 // How far (CSS pixels) the finger leads the spinner towards the middle, and how near the middle
 // (world units) it may drift before the finger steers it back.
 const kLeadPixels = 60;
@@ -53,12 +55,28 @@ function keepWasmMemories() {
   });
 }
 
-const webDir = webDirFromArgs();
+/** The build folder and the phone's shape from the command line. */
+function readArgs(args) {
+  const options = { size: `${kPhone.width}x${kPhone.height}`, ratio: '1' };
+  const rest = [];
+  for (let i = 0; i < args.length; i++) {
+    const name = args[i].startsWith('--') ? args[i].slice(2) : null;
+    if (name === null) rest.push(args[i]);
+    else if (name in options && i + 1 < args.length) options[name] = args[++i];
+    else throw new Error(`${args[i]}: give --size WxH or --ratio R`);
+  }
+  const [width, height] = options.size.split('x').map(Number);
+  const ratio = Number(options.ratio);
+  if (!(width > 0 && height > 0 && ratio > 0)) throw new Error(`--size ${options.size} --ratio ${options.ratio}: not a shape`);
+  return { webDir: webDirFromArgs(['node', 'budgets.mjs', ...rest]), viewport: { width, height }, deviceScaleFactor: ratio };
+}
+
+const { webDir, viewport, deviceScaleFactor } = readArgs(process.argv.slice(2));
 const fetched = new Set();
 const session = await startSession({ webDir, onFile: (file) => fetched.add(file) });
-const figures = {};
+const figures = { viewport, deviceScaleFactor };
 try {
-  const game = await session.open({ params: { ads: 'none' }, waitReady: false, initScript: keepWasmMemories });
+  const game = await session.open({ params: { ads: 'none' }, viewport, deviceScaleFactor, waitReady: false, initScript: keepWasmMemories });
   figures.firstFrameMs = Math.round((await game.ready()).firstFrameMs);
   await game.animationFrames(30);
 
@@ -68,11 +86,11 @@ try {
   await waitFor(game, 'state', (a) => a.state === 'Start', { timeoutMs: 10_000, what: 'the match to start' });
   await game.stats(true);
   const started = Date.now();
-  const down = { x: kPhone.width / 2, y: kPhone.height * 0.6 };
+  const down = { x: viewport.width / 2, y: viewport.height * 0.6 };
   await game.touch('touchStart', [down]);
   let end;
   for (;;) {
-    await game.animationFrames(kPollFrames);
+    await game.animationFramesFor(kPollMs);
     end = await game.ask('state'); // runs no frame
     if (end.state === 'Won' || end.state === 'Over') break;
     if (Date.now() - started > kMatchTimeoutMs) throw new Error(`the match was still on after ${kMatchTimeoutMs} ms`);
@@ -91,6 +109,9 @@ try {
     frames: stats.frames,
     frameMsMedian: stats.frameMsMedian,
     fpsMedian: stats.frameMsMedian > 0 ? Math.round((1000 / stats.frameMsMedian) * 10) / 10 : null,
+    frameMsP95: stats.frameMsP95,
+    frameMsLongest: stats.frameMsLongest,
+    longFrameShare: stats.longFrameShare,
     cpuMsMedian: stats.cpuMsMedian,
     cpuMsP95: stats.cpuMsP95,
   };

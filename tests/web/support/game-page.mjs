@@ -67,6 +67,15 @@ export class GamePage {
     }), n);
   }
 
+  /** Lets the browser draw animation frames for at least `ms` of real time (one frame at least). */
+  animationFramesFor(ms) {
+    return this.page.evaluate((span) => new Promise((done) => {
+      const start = performance.now();
+      const next = () => (performance.now() - start >= span ? done() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }), ms);
+  }
+
   /**
    * Waits until the game has run a frame of its own loop since this call: a browser frame can
    * pass without one (the game's loop skips a frame now and then), and a touch must be seen
