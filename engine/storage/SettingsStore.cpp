@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/storage/MemorySettingsStore.h"
 #include "engine/storage/SqliteSettingsStore.h"
@@ -13,7 +15,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
       "settings: cannot keep settings in {} ({}); this session keeps them in memory and "
       "nothing will be saved",
       path.string(), error);
-  return std::make_unique<MemorySettingsStore>();
+  return std::make_unique<MemorySettingsStore>(
+      fmt::format("nothing is saved this session: cannot keep settings in {} ({})", path.string(), error));
 }
 
 }  // namespace sf

@@ -38,12 +38,14 @@ class SettingsStore {
   virtual bool IsPersistent() const = 0;
   /// Why the value last set under `key` has not reached the disk (it is kept in
   /// memory meanwhile), or empty when it has. A store that lives in memory only
-  /// promises nothing more, and answers empty.
+  /// promises nothing more, and answers empty, unless it stands in for a store
+  /// that could not be kept: then it answers why, for every key.
   virtual std::string UnsavedReason(std::string_view /*key*/) const { return {}; }
 
   /// The store backed by the SQLite file at `path` (its folder is created when
   /// missing). When the file cannot be used at all, logs an error and returns
-  /// an in-memory store so the game still runs.
+  /// an in-memory store so the game still runs; it is not persistent and
+  /// every change on it tells why it was not saved.
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& path);
 };
 

@@ -2,13 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
+#include <chrono>
 #include <limits>
 #include <set>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/storage/DatabaseHeader.h"
 
 namespace sf {
 
@@ -17,10 +22,16 @@ namespace {
 constexpr std::string_view kIntKind = "int";
 constexpr std::string_view kStringKind = "string";
 // Another copy of the game holding the file gets this long to finish its write.
-constexpr int kBusyTimeoutMs = 1000;
+constexpr int kBusyTimeoutMs = 10000;
+// What SQLite does not wait for itself (two copies turning a new file into a
+// write-ahead log at once) is tried again this many times, this far apart.
+constexpr int kBusyAttempts = 50;
+constexpr std::chrono::milliseconds kBusyPause{20};
+// The files SQLite keeps beside the store while it is open.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE settings ("
+    "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL,"
     " int_value INTEGER,"
@@ -32,8 +43,8 @@ constexpr std::string_view kUpsert =
     " text_value = excluded.text_value";
 constexpr std::string_view kSelectAll = "SELECT key, kind, int_value, text_value FROM settings";
 constexpr std::string_view kUserTables =
-    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE "
-    "'\\'";
+    "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' "
+    "ESCAPE '\\'";
 
 /// Result codes that mean the bytes on disk are damaged or not a database at all.
 bool IsDamaged(int rc) {
@@ -41,22 +52,29 @@ bool IsDamaged(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-/// False for a file with content that is not an SQLite database. SQLite itself
-/// takes a file shorter than a page for an empty database and would write over it.
-bool StartsLikeADatabase(const std::filesystem::path& path) {
-  static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return true;  // missing, or for SQLite to report why it cannot be opened
-  char head[16];
-  in.read(head, sizeof head);
-  const auto got = static_cast<size_t>(in.gcount());
-  return got == 0 || std::string_view(head, got) == kMagic;
+/// The disk takes no change (a folder or mount that is not writable, a full
+/// disk): what the file holds can still be read without writing anything.
+bool DiskTakesNoChange(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL ||
+         primary == SQLITE_IOERR;
 }
 
-/// The file opened for writing but its journal could not be made beside it (a folder that is not writable).
-bool CannotWriteBeside(int rc) {
+bool IsBusy(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+/// Why a file SQLite keeps beside `path` must not be opened, or empty.
+std::string WhyACompanionCannotBeOpened(const std::filesystem::path& path) {
+  for (const char* suffix : kCompanionSuffixes) {
+    std::filesystem::path companion = path;
+    companion += suffix;
+    if (std::string why = WhyNotARegularFile(companion); !why.empty()) {
+      return fmt::format("{} is in the way: {}", companion.string(), why);
+    }
+  }
+  return {};
 }
 
 bool FitsInt(int64_t v) {
@@ -67,15 +85,32 @@ bool FitsInt(int64_t v) {
 
 SettingsTable::OpenResult SettingsTable::Open(const std::filesystem::path& path, MemorySettingsStore& into,
                                               std::string& reason) {
+  for (int attempt = 1;; ++attempt) {
+    const OpenResult result = OpenOnce(path, into, reason);
+    if (result != OpenResult::Unavailable || !busy_ || attempt == kBusyAttempts) return result;
+    std::this_thread::sleep_for(kBusyPause);
+  }
+}
+
+SettingsTable::OpenResult SettingsTable::OpenOnce(const std::filesystem::path& path,
+                                                  MemorySettingsStore& into, std::string& reason) {
   Close();
   path_ = path;
   readOnly_ = false;
+  snapshot_ = false;
+  busy_ = false;
+  readOnlyReason_.clear();
   if (std::string why = WhyNotARegularFile(path); !why.empty()) {
     reason = why;
     return OpenResult::Unavailable;
   }
-  if (!StartsLikeADatabase(path)) {
-    reason = "it does not start like an SQLite database";
+  // SQLite opens these itself, and would block on a FIFO.
+  if (std::string why = WhyACompanionCannotBeOpened(path); !why.empty()) {
+    reason = why;
+    return OpenResult::Unavailable;
+  }
+  if (std::string why = WhyNotAUsableDatabase(path); !why.empty()) {
+    reason = why;
     return OpenResult::Unreadable;
   }
   if (db_.Open(path) != SQLITE_OK) {
@@ -83,6 +118,10 @@ SettingsTable::OpenResult SettingsTable::Open(const std::filesystem::path& path,
     return OpenResult::Unavailable;
   }
   db_.SetBusyTimeout(kBusyTimeoutMs);
+  if (db_.IsReadOnly()) {
+    readOnly_ = true;
+    readOnlyReason_ = "the file is read-only";
+  }
 
   // Nothing is written until the file is known to be ours, so a file that is
   // moved aside keeps the bytes it had.
@@ -90,9 +129,18 @@ SettingsTable::OpenResult SettingsTable::Open(const std::filesystem::path& path,
   bool hasTable = false;
   OpenResult result = CheckReadable(reason);
   if (result == OpenResult::Ready) result = CheckTables(hasTable, reason);
-  if (result == OpenResult::Ready && !readOnly_) result = Configure(hasTable, reason);
+  if (result == OpenResult::Ready && !readOnly_) {
+    result = Configure(hasTable, reason);
+    if (result == OpenResult::Unavailable && DiskTakesNoChange(lastError_)) {
+      result = ReopenAsSnapshot(reason, reason);
+      if (result == OpenResult::Ready) result = CheckTables(hasTable, reason);
+    } else {
+      hasTable = true;
+    }
+  }
   if (result == OpenResult::Ready && hasTable) result = ReadRows(loaded, reason);
   if (result == OpenResult::Ready && !readOnly_) result = Prepare(reason);
+  if (result == OpenResult::Ready) result = RememberWhichFile(reason);
   if (result != OpenResult::Ready) {
     Close();
     return result;
@@ -108,21 +156,30 @@ void SettingsTable::Close() {
 
 SettingsTable::OpenResult SettingsTable::Failure(int rc, std::string& reason) {
   reason = db_.ErrorMessage();
+  lastError_ = rc;
+  busy_ = IsBusy(rc);
   return IsDamaged(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
+}
+
+SettingsTable::OpenResult SettingsTable::ReopenAsSnapshot(const std::string& why, std::string& reason) {
+  readOnly_ = true;
+  snapshot_ = true;
+  readOnlyReason_ = why;
+  if (const int rc = db_.OpenReadOnlySnapshot(path_); rc != SQLITE_OK) return Failure(rc, reason);
+  return CheckReadable(reason);
 }
 
 SettingsTable::OpenResult SettingsTable::CheckReadable(std::string& reason) {
   // The first statement is the first read of the file: garbage shows up here.
-  readOnly_ = readOnly_ || db_.IsReadOnly();
   SqliteStatement check;
   int rc = db_.Prepare("PRAGMA quick_check(1)", check);
   if (rc == SQLITE_OK) rc = check.Step();
-  if (!readOnly_ && CannotWriteBeside(rc)) {
-    // A file in a folder we cannot write: its progress is still read, as it stands.
+  if (!snapshot_ && DiskTakesNoChange(rc)) {
+    // Its log or index cannot be made beside it (a folder or mount that is
+    // not writable, a full disk): its progress is still read, as it stands.
+    std::string why = db_.ErrorMessage();
     check = {};
-    readOnly_ = true;
-    if (db_.OpenReadOnlySnapshot(path_) != SQLITE_OK) return Failure(SQLITE_CANTOPEN, reason);
-    return CheckReadable(reason);
+    return ReopenAsSnapshot(why, reason);
   }
   if (rc != SQLITE_ROW) return Failure(rc, reason);
   if (check.ColumnText(0) != "ok") {
@@ -141,7 +198,18 @@ SettingsTable::OpenResult SettingsTable::Configure(bool hasTable, std::string& r
   if (rc != SQLITE_ROW) return Failure(rc, reason);
   journal = {};
   rc = db_.Exec("PRAGMA synchronous = NORMAL");
-  if (rc == SQLITE_OK && !hasTable) rc = db_.Exec(kCreateTable);
+  if (rc == SQLITE_OK && !hasTable) {
+    // Another copy of the game may be creating it at this very moment: the
+    // write lock is taken first, and whoever comes second finds it made.
+    rc = db_.Exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = db_.Exec(kCreateTable);
+    if (rc == SQLITE_OK) rc = db_.Exec("COMMIT");
+    if (rc != SQLITE_OK) {
+      const OpenResult failed = Failure(rc, reason);
+      db_.Exec("ROLLBACK");
+      return failed;
+    }
+  }
   if (rc != SQLITE_OK) return Failure(rc, reason);
   return OpenResult::Ready;
 }
@@ -153,7 +221,7 @@ SettingsTable::OpenResult SettingsTable::CheckTables(bool& hasTable, std::string
   bool hasSettings = false;
   bool hasOthers = false;
   while ((rc = tables.Step()) == SQLITE_ROW) {
-    if (tables.ColumnText(0) == "settings") {
+    if (tables.ColumnText(0) == "table" && tables.ColumnText(1) == "settings") {
       hasSettings = true;
     } else {
       hasOthers = true;
@@ -229,21 +297,43 @@ SettingsTable::OpenResult SettingsTable::ReadRows(MemorySettingsStore& into, std
   return OpenResult::Ready;
 }
 
+SettingsTable::OpenResult SettingsTable::RememberWhichFile(std::string& reason) {
+  struct stat info {};
+  if (stat(path_.c_str(), &info) != 0) {
+    // Only a store that is read as it stands may have no file yet (an empty snapshot).
+    if (readOnly_) return OpenResult::Ready;
+    reason = "the file vanished while it was opened";
+    return OpenResult::Unavailable;
+  }
+  device_ = info.st_dev;
+  inode_ = info.st_ino;
+  return OpenResult::Ready;
+}
+
+bool SettingsTable::IsStillInPlace() const {
+  struct stat info {};
+  return stat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_;
+}
+
 bool SettingsTable::Write(std::string_view key, const SettingsValue& value) {
   if (readOnly_) {
-    error_ = "the file is read-only";
+    error_ = readOnlyReason_;
     return false;
   }
   const int* number = std::get_if<int>(&value);
-  int rc = upsert_.BindText(1, key);
-  if (rc == SQLITE_OK) rc = upsert_.BindText(2, number ? kIntKind : kStringKind);
-  if (rc == SQLITE_OK) rc = number ? upsert_.BindInt(3, *number) : upsert_.BindNull(3);
-  if (rc == SQLITE_OK) rc = number ? upsert_.BindNull(4) : upsert_.BindText(4, std::get<std::string>(value));
-  if (rc == SQLITE_OK) rc = upsert_.Step();
-  const bool written = rc == SQLITE_DONE;
-  if (!written) error_ = db_.ErrorMessage();
-  upsert_.Reset();
-  return written;
+  int rc = SQLITE_BUSY;
+  for (int attempt = 1; attempt <= kBusyAttempts && IsBusy(rc); ++attempt) {
+    if (attempt > 1) std::this_thread::sleep_for(kBusyPause);
+    rc = upsert_.BindText(1, key);
+    if (rc == SQLITE_OK) rc = upsert_.BindText(2, number ? kIntKind : kStringKind);
+    if (rc == SQLITE_OK) rc = number ? upsert_.BindInt(3, *number) : upsert_.BindNull(3);
+    if (rc == SQLITE_OK)
+      rc = number ? upsert_.BindNull(4) : upsert_.BindText(4, std::get<std::string>(value));
+    if (rc == SQLITE_OK) rc = upsert_.Step();
+    if (rc != SQLITE_DONE) error_ = db_.ErrorMessage();
+    upsert_.Reset();
+  }
+  return rc == SQLITE_DONE;
 }
 
 }  // namespace sf

@@ -50,17 +50,36 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenFile(const std::fi
   }
   if (store->table_.IsReadOnly()) {
     Log::Warnf(
-        "settings: {} is read-only: the saved progress was read, and what changes this session "
-        "is kept in memory only",
-        path.string());
-    store->ReportTroubleAlready();
+        "settings: {} is read-only ({}): the saved progress was read, and what changes this session "
+        "is kept in memory only and will not be saved",
+        path.string(), store->table_.ReadOnlyReason());
+    store->MarkReadOnly();
   }
   return store;
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
 
+bool SqliteSettingsStore::ReopenWhenMoved(std::string& error) {
+  if (table_.IsReadOnly() || table_.IsStillInPlace()) return true;
+  // The file was deleted or replaced under the game: writes to the old one would be lost.
+  MemorySettingsStore found;
+  std::string reason;
+  if (table_.Open(path_, found, reason) != SettingsTable::OpenResult::Ready || table_.IsReadOnly()) {
+    error = fmt::format("the file was deleted or replaced while the game ran and cannot be opened again ({})",
+                        reason.empty() ? table_.ReadOnlyReason() : reason);
+    table_.Close();
+    return false;
+  }
+  Log::Warnf(
+      "settings: {} was deleted or replaced while the game ran; writing this session's values to it again",
+      path_.string());
+  MarkEverythingUnsaved("the file was deleted or replaced while the game ran");
+  return true;
+}
+
 bool SqliteSettingsStore::WriteValue(std::string_view key, const SettingsValue& value, std::string& error) {
+  if (!ReopenWhenMoved(error)) return false;
   if (table_.Write(key, value)) return true;
   error = table_.ErrorMessage();
   return false;

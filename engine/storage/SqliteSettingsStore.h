@@ -3,8 +3,13 @@
 // change that survives the process being killed once it returns. Opening
 // never gives up on a damaged file: it is moved aside (one warning line names
 // both files) and a fresh store starts. A file that cannot be written is read
-// and kept read-only (one warning). What happens when a write fails is the
-// write-through store's (WriteThroughSettingsStore). Use it from one thread.
+// and kept read-only (one warning; not persistent). A file deleted or replaced
+// while the game runs is noticed at the next write: the file at the path is
+// opened (or created) again and every value of the session written to it.
+// Several copies of the game may share one file: each reads it when it opens
+// and writes each change at once, so the last write of a key wins. What
+// happens when a write fails is the write-through store's
+// (WriteThroughSettingsStore). Use it from one thread.
 #pragma once
 
 #include <filesystem>
@@ -31,6 +36,9 @@ class SqliteSettingsStore final : public WriteThroughSettingsStore {
  private:
   explicit SqliteSettingsStore(std::filesystem::path path) : path_(std::move(path)) {}
   bool WriteValue(std::string_view key, const SettingsValue& value, std::string& error) override;
+  /// Opens the file again when it is no longer the one at the path, so the
+  /// next write reaches the file a relaunch reads; false with `error` when it cannot.
+  bool ReopenWhenMoved(std::string& error);
   std::string Where() const override { return path_.string(); }
 
   std::filesystem::path path_;

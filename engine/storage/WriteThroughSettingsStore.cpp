@@ -9,6 +9,10 @@ std::string WriteThroughSettingsStore::UnsavedReason(std::string_view key) const
   return it == unsaved_.end() ? std::string() : it->second;
 }
 
+void WriteThroughSettingsStore::MarkEverythingUnsaved(const std::string& why) {
+  for (const auto& [key, value] : cache_.Values()) unsaved_.insert_or_assign(key, why);
+}
+
 void WriteThroughSettingsStore::Close() {
   if (unsaved_.empty()) return;
   RetryUnsaved();

@@ -27,7 +27,7 @@ class WriteThroughSettingsStore : public SettingsStore {
   void SetString(std::string_view key, std::string_view v) override { Set(key, std::string(v)); }
   bool HasKey(std::string_view key) const override { return cache_.HasKey(key); }
   std::optional<SettingsValue> Raw(std::string_view key) const override { return cache_.Raw(key); }
-  bool IsPersistent() const override { return true; }
+  bool IsPersistent() const override { return !readOnly_; }
   std::string UnsavedReason(std::string_view key) const override;
 
   /// How many keys hold a value that has not reached the medium yet.
@@ -41,8 +41,15 @@ class WriteThroughSettingsStore : public SettingsStore {
 
   /// The values read when the store opened go here.
   MemorySettingsStore& Cache() { return cache_; }
-  /// Every change from now on fails (a read-only medium): the first failure stays quiet.
-  void ReportTroubleAlready() { troubleReported_ = true; }
+  /// Every change from now on fails (a read-only medium), as the store has
+  /// logged already: the first failure stays quiet, and the store is not persistent.
+  void MarkReadOnly() {
+    troubleReported_ = true;
+    readOnly_ = true;
+  }
+  /// Every value held is written again with the next change that reaches the
+  /// medium (the medium lost them: a file deleted under the game).
+  void MarkEverythingUnsaved(const std::string& why);
   /// The last try at the values that have not reached the medium; what still fails is logged
   /// as lost. The concrete store calls it from its destructor.
   void Close();
@@ -56,6 +63,7 @@ class WriteThroughSettingsStore : public SettingsStore {
   std::map<std::string, std::string, std::less<>> unsaved_;
   /// The trouble has been logged: later failures stay quiet until a recovery.
   bool troubleReported_ = false;
+  bool readOnly_ = false;
 };
 
 }  // namespace sf

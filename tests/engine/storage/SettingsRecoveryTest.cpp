@@ -3,7 +3,9 @@
 // the game running on an in-memory store.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <functional>
@@ -102,39 +104,49 @@ TEST_P(DamagedSettingsFile, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettingsFile,
-    ::testing::Values(DamagedFile{"RandomBytes", [](const TempFolder&) { return RandomBytes(4096, 1); }},
-                      DamagedFile{"OneByte", [](const TempFolder&) { return std::string("x"); }},
-                      DamagedFile{"HeaderThenGarbage",
-                                  [](const TempFolder&) {
-                                    return std::string("SQLite format 3\0", 16) + RandomBytes(8192, 2);
-                                  }},
-                      DamagedFile{"TruncatedHeader",
-                                  [](const TempFolder& f) { return RealDatabase(f).substr(0, 60); }},
-                      DamagedFile{"TruncatedToOnePage",
-                                  [](const TempFolder& f) { return RealDatabase(f).substr(0, 4096); }},
-                      DamagedFile{"TruncatedInTheMiddle",
-                                  [](const TempFolder& f) {
-                                    const std::string real = RealDatabase(f);
-                                    return real.substr(0, real.size() / 2 + 1000);
-                                  }},
-                      DamagedFile{"PagesOverwritten",
-                                  [](const TempFolder& f) {
-                                    std::string real = RealDatabase(f);
-                                    const std::string noise = RandomBytes(4096, 3);
-                                    return real.replace(2 * 4096, noise.size(), noise);
-                                  }},
-                      DamagedFile{"SettingsTableOfAnotherShape",
-                                  [](const TempFolder& f) {
-                                    return DatabaseWith(f,
-                                                        "CREATE TABLE settings (name TEXT, value REAL);"
-                                                        "INSERT INTO settings VALUES ('Coins', 1.5);");
-                                  }},
-                      DamagedFile{"DatabaseOfSomethingElse",
-                                  [](const TempFolder& f) {
-                                    return DatabaseWith(f,
-                                                        "CREATE TABLE scores (who TEXT, points INTEGER);"
-                                                        "INSERT INTO scores VALUES ('me', 10);");
-                                  }}),
+    ::testing::Values(
+        DamagedFile{"RandomBytes", [](const TempFolder&) { return RandomBytes(4096, 1); }},
+        DamagedFile{"OneByte", [](const TempFolder&) { return std::string("x"); }},
+        DamagedFile{
+            "HeaderThenGarbage",
+            [](const TempFolder&) { return std::string("SQLite format 3\0", 16) + RandomBytes(8192, 2); }},
+        DamagedFile{"TruncatedHeader", [](const TempFolder& f) { return RealDatabase(f).substr(0, 60); }},
+        DamagedFile{"TruncatedToOnePage",
+                    [](const TempFolder& f) { return RealDatabase(f).substr(0, 4096); }},
+        DamagedFile{"TruncatedInTheMiddle",
+                    [](const TempFolder& f) {
+                      const std::string real = RealDatabase(f);
+                      return real.substr(0, real.size() / 2 + 1000);
+                    }},
+        DamagedFile{"PagesOverwritten",
+                    [](const TempFolder& f) {
+                      std::string real = RealDatabase(f);
+                      const std::string noise = RandomBytes(4096, 3);
+                      return real.replace(2 * 4096, noise.size(), noise);
+                    }},
+        DamagedFile{"SettingsTableOfAnotherShape",
+                    [](const TempFolder& f) {
+                      return DatabaseWith(f,
+                                          "CREATE TABLE settings (name TEXT, value REAL);"
+                                          "INSERT INTO settings VALUES ('Coins', 1.5);");
+                    }},
+        // Header fields SQLite refuses: it would never open such a file for writing.
+        DamagedFile{"SchemaFormatOverwritten",
+                    [](const TempFolder& f) { return RealDatabase(f).replace(44, 4, 4, '\xff'); }},
+        DamagedFile{"WriteVersionOverwritten",
+                    [](const TempFolder& f) { return RealDatabase(f).replace(18, 1, 1, '\x7f'); }},
+        DamagedFile{"HeaderMiddleOverwritten",
+                    [](const TempFolder& f) { return RealDatabase(f).replace(24, 64, 64, '\xff'); }},
+        DamagedFile{"ViewNamedSettings",
+                    [](const TempFolder& f) {
+                      return DatabaseWith(f, "CREATE VIEW settings AS SELECT 'Coins' AS key;");
+                    }},
+        DamagedFile{"DatabaseOfSomethingElse",
+                    [](const TempFolder& f) {
+                      return DatabaseWith(f,
+                                          "CREATE TABLE scores (who TEXT, points INTEGER);"
+                                          "INSERT INTO scores VALUES ('me', 10);");
+                    }}),
     [](const ::testing::TestParamInfo<DamagedFile>& param) { return param.param.name; });
 
 TEST(SettingsRecovery, AnEmptyFileIsANewStore) {
@@ -203,7 +215,7 @@ void PrintTo(const UnusablePlace& place, std::ostream* out) { *out << place.name
 
 class UnusableSettingsPlace : public ::testing::TestWithParam<UnusablePlace> {};
 
-TEST_P(UnusableSettingsPlace, FallsBackToMemorySoTheGameStillRuns) {
+TEST_P(UnusableSettingsPlace, FallsBackToMemoryAndSaysNothingIsSaved) {
   if (GetParam().needsPermissions && geteuid() == 0) {
     GTEST_SKIP() << "file permissions are not enforced for root";
   }
@@ -221,6 +233,13 @@ TEST_P(UnusableSettingsPlace, FallsBackToMemorySoTheGameStillRuns) {
   store->SetString("Name", "Ada");
   EXPECT_EQ(store->GetInt("Coins", 500), 600);
   EXPECT_EQ(store->GetString("Name", "Player"), "Ada");
+  EXPECT_NE(store->UnsavedReason("Coins"), "") << "a change kept in memory only is never told saved";
+}
+
+/// A file named `name` beside the settings file made a FIFO: opening it would block.
+fs::path FifoBeside(const TempFolder& f, const char* name) {
+  mkfifo((f / name).c_str(), 0600);
+  return f / "settings.db";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,11 +274,44 @@ INSTANTIATE_TEST_SUITE_P(
                                       mkfifo((f / "settings.db").c_str(), 0600);
                                       return f / "settings.db";
                                     }},
-                      UnusablePlace{"PathLinksToADevice", false,
+                      UnusablePlace{"PathIsASocket", false,
+                                    [](const TempFolder& f) {
+                                      const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                                      sockaddr_un address{};
+                                      address.sun_family = AF_UNIX;
+                                      const std::string name = (f / "settings.db").string();
+                                      name.copy(address.sun_path, sizeof address.sun_path - 1);
+                                      EXPECT_EQ(
+                                          bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                                      close(fd);
+                                      return f / "settings.db";
+                                    }},
+                      UnusablePlace{"PathLinksToDevZero", false,
                                     [](const TempFolder& f) {
                                       fs::create_symlink("/dev/zero", f / "settings.db");
                                       return f / "settings.db";
-                                    }}),
+                                    }},
+                      UnusablePlace{"PathLinksToDevFull", false,
+                                    [](const TempFolder& f) {
+                                      fs::create_symlink("/dev/full", f / "settings.db");
+                                      return f / "settings.db";
+                                    }},
+                      UnusablePlace{"PathLinksToDevNull", false,
+                                    [](const TempFolder& f) {
+                                      fs::create_symlink("/dev/null", f / "settings.db");
+                                      return f / "settings.db";
+                                    }},
+                      UnusablePlace{"PathIsALoopingLink", false,
+                                    [](const TempFolder& f) {
+                                      fs::create_symlink(f / "settings.db", f / "settings.db");
+                                      return f / "settings.db";
+                                    }},
+                      UnusablePlace{"JournalIsAFifo", false,
+                                    [](const TempFolder& f) { return FifoBeside(f, "settings.db-journal"); }},
+                      UnusablePlace{"LogIsAFifo", false,
+                                    [](const TempFolder& f) { return FifoBeside(f, "settings.db-wal"); }},
+                      UnusablePlace{"IndexIsAFifo", false,
+                                    [](const TempFolder& f) { return FifoBeside(f, "settings.db-shm"); }}),
     [](const ::testing::TestParamInfo<UnusablePlace>& param) { return param.param.name; });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteConnection.h"
@@ -183,6 +185,51 @@ TEST_F(SqliteSettingsStoreTest, AValueThatCannotBeSavedHoldsBackNoOtherChange) {
   EXPECT_EQ(store->GetInt("Kills", 0), 3);
   EXPECT_FALSE(store->HasKey("Name"));
 }
+
+struct MovedFile {
+  const char* name;
+  /// Takes the store's file away from under it, as a player or another tool might.
+  std::function<void(const std::filesystem::path& file)> takeAway;
+};
+
+void PrintTo(const MovedFile& moved, std::ostream* out) { *out << moved.name; }
+
+class StoreFileTakenAway : public ::testing::TestWithParam<MovedFile> {};
+
+TEST_P(StoreFileTakenAway, IsNoticedAtTheNextWriteAndWrittenAgain) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "progress.db";
+  std::string error;
+  auto store = SqliteSettingsStore::OpenFile(file, error);
+  ASSERT_TRUE(store) << error;
+  store->SetInt("Coins", 1250);
+  GetParam().takeAway(file);
+
+  LogCapture log;
+  store->SetInt("Wins", 3);
+  EXPECT_EQ(store->UnsavedReason("Wins"), "");
+  EXPECT_TRUE(log.Contains("deleted or replaced")) << (log.Lines().empty() ? "" : log.Lines().front());
+  store.reset();
+
+  store = SqliteSettingsStore::OpenFile(file, error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("Wins", 0), 3) << "the change after the file went is on disk";
+  EXPECT_EQ(store->GetInt("Coins", 0), 1250) << "and so is what was saved before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StoreFileTakenAway,
+                         ::testing::Values(MovedFile{"Deleted",
+                                                     [](const std::filesystem::path& file) {
+                                                       for (const char* suffix : {"", "-wal", "-shm"}) {
+                                                         std::filesystem::remove(file.string() + suffix);
+                                                       }
+                                                     }},
+                                           MovedFile{"ReplacedByAnEmptyFile",
+                                                     [](const std::filesystem::path& file) {
+                                                       TempFolder::WriteFile(file.string() + ".new", "");
+                                                       std::filesystem::rename(file.string() + ".new", file);
+                                                     }}),
+                         [](const ::testing::TestParamInfo<MovedFile>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace sf
