@@ -94,7 +94,7 @@ LocalRemoteConfig::FileResult LocalRemoteConfig::ParseValuesText(std::string_vie
     if (auto remote = ToRemoteValue(value)) {
       result.values[key] = *remote;
     } else {
-      Log::Warnf("Remote config file: the value of '{}' is null and is ignored", key);
+      Log::Warnf("Remote config file: the value of '{}' is null and is ignored", Log::Shortened(key));
     }
   }
   result.ok = true;
