@@ -6,8 +6,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,6 +29,7 @@
 #include "content/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "game/match/GameManager.h"
 #include "game/match/K.h"
 #include "game/match/SavedNumbers.h"
@@ -102,6 +106,22 @@ std::string CheckSize(const std::string& text) {
 std::string CheckMissions(const std::string& text) {
   int first = 0, last = 0;
   return ParseMissions(text, first, last) ? std::string() : "missions are given as A-B with 1 <= A <= B";
+}
+
+/// The seed option's check, for CLI11: a whole number a 64-bit seed holds, never clamped.
+std::string CheckSeed(const std::string& text) {
+  uint64_t seed = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size()
+             ? std::string()
+             : "the seed is a whole number from 0 to 18446744073709551615";
+}
+
+/// The check of a file the game reads or writes as data, for CLI11: a FIFO or a device would
+/// block the open or is not data, so only a regular file (or, to write, none yet) is taken.
+std::string CheckRegularFile(const std::string& text) {
+  std::string why = sf::WhyNotARegularFile(text);
+  return why.empty() ? std::string() : text + ": " + why;
 }
 
 /// The profiles option's check, for CLI11.
@@ -191,14 +211,22 @@ int RunAutoplay(sf::App& app, const Options& o) {
   if (!o.records.empty()) {
     records.open(o.records, std::ios::trunc);
     if (!records) {
-      std::cerr << "spinfall: cannot write the records to " << o.records << std::endl;
+      std::cerr << "spinfall: cannot write the records to " << o.records << ": " << std::strerror(errno)
+                << std::endl;
       return 1;
     }
     plan.records = &records;
   }
   sf::AutoplayRunner runner(app, std::cout, isatty(STDERR_FILENO) == 1, plan);
   runner.Run(o.matches);
-  return records.is_open() && !records ? 1 : 0;
+  if (!records.is_open()) return 0;
+  records.close();  // the last rows reach the disk here, or fail to
+  if (!records) {
+    std::cerr << "spinfall: could not write every record to " << o.records << " (is the disk full?)"
+              << std::endl;
+    return 1;
+  }
+  return 0;
 }
 
 /// `spinfall lab`: seeded autoplay matches in several processes, a CSV and a report.
@@ -283,7 +311,8 @@ int main(int argc, char** argv) {
       "Headless: read one command per line on stdin, answer one JSON object per line (docs/automation.md)");
   cli.add_option("--data-dir", o.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/spinfall)")
       ->envname("SPINFALL_DATA_DIR");
-  cli.add_option("--seed", o.seed, "Seed of the random generator: the same seed repeats a headless run");
+  cli.add_option("--seed", o.seed, "Seed of the random generator: the same seed repeats a headless run")
+      ->check(CheckSeed);
   cli.add_flag("--autoplay", o.autoplay,
                "Headless: an autopilot plays matches; one line per match and a summary");
   cli.add_option("--matches", o.matches, "With --autoplay: how many matches to play (default 1)")
@@ -307,7 +336,8 @@ int main(int argc, char** argv) {
       "--transition", o.transition,
       "Scene transitions to try instead of the game's: a JSON object or a JSON file (docs/transitions.md)");
   cli.add_option("--script", o.script, "With --screenshot: automation commands to run first, one per line")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->check(CheckRegularFile);
   cli.add_option("--analytics-log", o.analyticsLog,
                  "Where analytics events go: a file, or - for standard output (standard error with "
                  "--automation); default analytics.jsonl in the data folder");
@@ -321,7 +351,8 @@ int main(int argc, char** argv) {
                  "(the lab's jobs share one plan)")
       ->check(CLI::Range(0, 1'000'000));
   cli.add_option("--records", o.records,
-                 "With --autoplay: write one CSV row per match here (docs/balance.md)");
+                 "With --autoplay: write one CSV row per match here, a regular file (docs/balance.md)")
+      ->check(CheckRegularFile);
   AddFrameTimingOptions(cli, o.frameTiming);
 
   sf::LabOptions lab;
@@ -331,15 +362,17 @@ int main(int argc, char** argv) {
   labCommand->add_option("--matches", lab.matches, "How many matches (default 300)")
       ->check(CLI::Range(1, 1'000'000));
   labCommand->add_option("--jobs", lab.jobs, "Processes side by side (default 8)")->check(CLI::Range(1, 256));
-  labCommand->add_option("--seed", lab.seed,
-                         "Seed of the first process; the others take the next ones (default 1)");
+  labCommand
+      ->add_option("--seed", lab.seed, "Seed of the first process; the others take the next ones (default 1)")
+      ->check(CheckSeed);
   labCommand->add_option("--missions", labMissions, "Missions A-B, played in turn (default 1-30)")
       ->check(CheckMissions);
   labCommand
       ->add_option("--profile", lab.profiles, "Autopilot profiles taken in turn (default expert,newcomer)")
       ->check(CheckProfiles);
   labCommand->add_option("--remote-config", lab.remoteConfig, "JSON file of remote values for every match")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->check(CheckRegularFile);
   AddFrameTimingOptions(*labCommand, lab.frames);
   labCommand->add_option("--out", lab.out, "Folder for matches.csv and the report")->required();
   labCommand->add_option("--report-script", lab.reportScript,

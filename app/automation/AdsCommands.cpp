@@ -53,8 +53,10 @@ void RegisterAdsCommands(AutomationConsole& console, App& app) {
     return network ? Json(network->IsRewardedVideoLoaded()) : Json(nullptr);
   });
 
-  console.Register("ads", kUsage, [&app](const CommandArgs& a, Json& r) {
+  console.Register("ads", kUsage, 2, [&app](const CommandArgs& a, Json& r) {
     std::string op = a.Count() > 0 ? a.Word(0, "operation") : "";
+    // ready and mode take a word; the others none.
+    if (op != "ready" && op != "mode") a.NothingAfter(1);
     if (op.empty()) {
       Describe(RequireNetwork(app), r);
     } else if (op == "ready") {

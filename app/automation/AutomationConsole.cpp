@@ -77,8 +77,12 @@ std::string CommandArgs::RestAfter(size_t skipWords) const {
   return Trim(rest.substr(pos));
 }
 
-void AutomationConsole::Register(std::string name, std::string usage, Handler handler) {
-  commands_[std::move(name)] = Command{std::move(usage), std::move(handler)};
+void CommandArgs::NothingAfter(size_t most) const {
+  if (words.size() > most) throw CommandError("unexpected '" + words[most] + "' after the arguments");
+}
+
+void AutomationConsole::Register(std::string name, std::string usage, size_t mostWords, Handler handler) {
+  commands_[std::move(name)] = Command{std::move(usage), mostWords, std::move(handler)};
 }
 
 void AutomationConsole::AddStateField(std::string name, std::function<Json()> value) {
@@ -101,6 +105,8 @@ std::string AutomationConsole::Execute(const std::string& rawLine) {
   auto it = commands_.find(name);
   if (it == commands_.end()) {
     if (name == "help") {
+      if (!args.words.empty())
+        return Error("unexpected '" + args.words.front() + "' after help (usage: help)");
       Json reply;
       reply["ok"] = true;
       Json list = Json::array();
@@ -114,6 +120,7 @@ std::string AutomationConsole::Execute(const std::string& rawLine) {
   Json reply;
   reply["ok"] = true;
   try {
+    args.NothingAfter(it->second.mostWords);
     it->second.handler(args, reply);
   } catch (const CommandError& e) {
     return Error(std::string(e.what()) + " (usage: " + it->second.usage + ")");

@@ -6,6 +6,7 @@
 // console grows with the game. The protocol is documented in docs/automation.md.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -35,7 +36,12 @@ struct CommandArgs {
   double Number(size_t i, const char* what, double lo, double hi) const;
   /// The rest of the line after the first `skipWords` words.
   std::string RestAfter(size_t skipWords) const;
+  /// A CommandError naming the first word after the first `most`, when there is one.
+  void NothingAfter(size_t most) const;
 };
+
+/// The word limit of a command that reads the rest of the line (a text, a file name) or a list.
+inline constexpr size_t kAnyWords = SIZE_MAX;
 
 class AutomationConsole {
  public:
@@ -43,7 +49,9 @@ class AutomationConsole {
   /// Fills `reply` (which already holds "ok": true) or throws CommandError.
   using Handler = std::function<void(const CommandArgs& args, Json& reply)>;
 
-  void Register(std::string name, std::string usage, Handler handler);
+  /// A line with more than `mostWords` words after the name is answered with an error
+  /// before the handler runs.
+  void Register(std::string name, std::string usage, size_t mostWords, Handler handler);
   /// Adds a field to the answer of `state`.
   void AddStateField(std::string name, std::function<Json()> value);
   void FillState(Json& reply) const;
@@ -58,6 +66,7 @@ class AutomationConsole {
  private:
   struct Command {
     std::string usage;
+    size_t mostWords;
     Handler handler;
   };
   std::map<std::string, Command> commands_;

@@ -15,7 +15,7 @@ bool clockSet = false;
 }  // namespace
 
 void RegisterClockCommand(AutomationConsole& console, App& /*app*/) {
-  console.Register("clock", kUsage, [](const CommandArgs& a, Json& r) {
+  console.Register("clock", kUsage, 1, [](const CommandArgs& a, Json& r) {
     if (a.Count() > 0) {
       if (a.Word(0, "SECONDS") == "real") {
         K::SetTimeSource(nullptr);

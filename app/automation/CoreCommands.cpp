@@ -42,7 +42,7 @@ SettingsValue ParsePrefValue(const std::string& text) {
 }  // namespace
 
 void RegisterCoreCommands(AutomationConsole& console, App& app) {
-  console.Register("step", "step [FRAMES]", [&app](const CommandArgs& a, Json& r) {
+  console.Register("step", "step [FRAMES]", 1, [&app](const CommandArgs& a, Json& r) {
     long long frames = a.Count() > 0 ? a.Integer(0, "FRAMES", 0, kMaxFrames) : 1;
     long long ran = 0;
     for (; ran < frames && !app.QuitRequested(); ++ran) app.Step();
@@ -50,7 +50,7 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
     Timing(app, r);
   });
 
-  console.Register("run", "run SECONDS", [&app](const CommandArgs& a, Json& r) {
+  console.Register("run", "run SECONDS", 1, [&app](const CommandArgs& a, Json& r) {
     double seconds = a.Number(0, "SECONDS", 0, 86400);
     // While game time is frozen, stop after the frame budget, so a frozen game cannot hang the console.
     double before = app.GetWorld().GetClock().Time();
@@ -59,7 +59,7 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
     Timing(app, r);
   });
 
-  console.Register("pref", "pref KEY", [&app](const CommandArgs& a, Json& r) {
+  console.Register("pref", "pref KEY", 1, [&app](const CommandArgs& a, Json& r) {
     const std::string& key = a.Word(0, "KEY");
     r["key"] = key;
     auto raw = app.Store().Raw(key);
@@ -72,7 +72,7 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
     }
   });
 
-  console.Register("setpref", "setpref KEY VALUE", [&app](const CommandArgs& a, Json& r) {
+  console.Register("setpref", "setpref KEY VALUE", kAnyWords, [&app](const CommandArgs& a, Json& r) {
     const std::string& key = a.Word(0, "KEY");
     std::string text = a.RestAfter(1);
     if (text.empty()) throw CommandError("missing VALUE");
@@ -89,7 +89,7 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
       throw std::runtime_error("the value is kept for this session but could not be saved: " + unsaved);
   });
 
-  console.Register("reload", "reload", [&app](const CommandArgs&, Json& r) {
+  console.Register("reload", "reload", 0, [&app](const CommandArgs&, Json& r) {
     World& world = app.GetWorld();
     world.Scenes().LoadScene(world.Scenes().ActiveScene().BuildIndex());
     app.Step();  // the load happens at the end of this frame
@@ -98,19 +98,19 @@ void RegisterCoreCommands(AutomationConsole& console, App& app) {
     Timing(app, r);
   });
 
-  console.Register("focus", "focus on|off", [&app](const CommandArgs& a, Json& r) {
+  console.Register("focus", "focus on|off", 1, [&app](const CommandArgs& a, Json& r) {
     const std::string& w = a.Word(0, "on|off");
     if (w != "on" && w != "off") throw CommandError("focus takes on or off");
     app.SetFocus(w == "on");
     r["focus"] = w == "on";
   });
 
-  console.Register("quit", "quit", [&app, &console](const CommandArgs&, Json&) {
+  console.Register("quit", "quit", 0, [&app, &console](const CommandArgs&, Json&) {
     app.GetWorld().Quit();
     console.RequestStop();
   });
 
-  console.Register("state", "state", [&app, &console](const CommandArgs&, Json& r) {
+  console.Register("state", "state", 0, [&app, &console](const CommandArgs&, Json& r) {
     r["scene"] = app.GetWorld().Scenes().ActiveScene().Name();
     Timing(app, r);
     console.FillState(r);

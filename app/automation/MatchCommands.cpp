@@ -84,7 +84,7 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
     return list;
   });
 
-  console.Register("drag", "drag DX DY FRAMES", [&app](const CommandArgs& a, Json& r) {
+  console.Register("drag", "drag DX DY FRAMES", 3, [&app](const CommandArgs& a, Json& r) {
     double dx = a.Number(0, "DX", -1, 1), dy = a.Number(1, "DY", -1, 1);
     long long frames = a.Integer(2, "FRAMES", 1, 100000);
     Vec2 screen = app.GetInput().ScreenSize();
@@ -97,7 +97,7 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
     r["frames"] = ran;
   });
 
-  console.Register("pilot", "pilot SECONDS", [&app](const CommandArgs& a, Json& r) {
+  console.Register("pilot", "pilot SECONDS", 1, [&app](const CommandArgs& a, Json& r) {
     double seconds = a.Number(0, "SECONDS", 0, 3600);
     // The autopilot's finger steers the player's spinner while the frames run, then lifts.
     Autopilot pilot(app);
@@ -140,7 +140,7 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
       {"pause", [](GameManager& gm) { gm.Pause(); }},
       {"rate", [](GameManager& gm) { gm.Rate(); }},
   };
-  console.Register("gm", "gm play|tutorial|gameover|gamewon|retry|revive|skiplevel|pause|rate",
+  console.Register("gm", "gm play|tutorial|gameover|gamewon|retry|revive|skiplevel|pause|rate", 1,
                    [](const CommandArgs& a, Json& r) {
                      const std::string& op = a.Word(0, "operation");
                      auto it = kOperations.find(op);

@@ -2,6 +2,7 @@
 
 #include "app/automation/AutomationConsole.h"
 #include "engine/app/App.h"
+#include "engine/core/RegularFile.h"
 #include "engine/render/gl/PngWriter.h"
 
 namespace sf {
@@ -10,6 +11,11 @@ bool TakeScreenshot(App& app, const std::filesystem::path& path, std::string* er
   Image frame;
   if (!app.HasDisplay() || !app.Render(&frame) || frame.Empty()) {
     if (error) *error = "there is no drawn frame to save (no window)";
+    return false;
+  }
+  // Opening a FIFO to write waits for a reader; a device is no picture file.
+  if (std::string why = WhyNotARegularFile(path); !why.empty()) {
+    if (error) *error = "will not write " + path.string() + ": " + why;
     return false;
   }
   if (!WritePng(frame, path)) {
@@ -21,7 +27,7 @@ bool TakeScreenshot(App& app, const std::filesystem::path& path, std::string* er
 
 void RegisterScreenshotCommand(AutomationConsole& console, App& app) {
   if (!app.HasDisplay()) return;
-  console.Register("screenshot", "screenshot FILE: draw the current frame and save it as a PNG",
+  console.Register("screenshot", "screenshot FILE: draw the current frame and save it as a PNG", kAnyWords,
                    [&app](const CommandArgs& args, AutomationConsole::Json& reply) {
                      std::string path = args.rest;
                      if (path.empty()) throw CommandError("FILE is missing");

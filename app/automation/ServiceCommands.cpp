@@ -13,7 +13,7 @@ using Json = AutomationConsole::Json;
 }
 
 void RegisterServiceCommands(AutomationConsole& console, App& app) {
-  console.Register("remote", "remote KEY", [](const CommandArgs& a, Json& r) {
+  console.Register("remote", "remote KEY", 1, [](const CommandArgs& a, Json& r) {
     const std::string& key = a.Word(0, "KEY");
     const RemoteValue* def = RemoteDefault(key);
     if (!def) throw CommandError("'" + key + "' is not a remote key");
@@ -27,7 +27,7 @@ void RegisterServiceCommands(AutomationConsole& console, App& app) {
     r["initialised"] = FBAnalytics::Instance()->initialised;
   });
 
-  console.Register("events", "events", [&app](const CommandArgs&, Json& r) {
+  console.Register("events", "events", 0, [&app](const CommandArgs&, Json& r) {
     Json delivered = Json::array();
     if (auto* log = app.GetWorld().Find<AnalyticsLog>()) {
       r["count"] = log->DeliveredCount();

@@ -5,6 +5,9 @@
 #include "app/automation/AutomationConsole.h"
 #include "app/automation/FingerTap.h"
 #include "engine/app/App.h"
+#include "engine/core/BehaviourCast.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiQuery.h"
 
@@ -72,13 +75,20 @@ Json Report(const UiLayoutReport& report) {
   return j;
 }
 
+/// The text field that takes typed text now, or null.
+const InputField* FocusedField(App& app) {
+  const UiEventSystem* events = UiEventSystem::Of(app.GetWorld());
+  const InputField* field = events ? BehaviourCast<InputField>(events->Selected()) : nullptr;
+  return field && field->IsFocused() ? field : nullptr;
+}
+
 void RunFrames(App& app, int frames) {
   for (int i = 0; i < frames && !app.QuitRequested(); ++i) app.Step();
 }
 }  // namespace
 
 void RegisterUiCommands(AutomationConsole& console, App& app) {
-  console.Register("click", "click NAME: tap the centre of the named UI element",
+  console.Register("click", "click NAME: tap the centre of the named UI element", 1,
                    [&app](const CommandArgs& a, Json& r) {
                      int waited = WaitUntilUncovered(app);
                      UiSnapshot s = Describe(RequireUi(app, a));
@@ -89,34 +99,37 @@ void RegisterUiCommands(AutomationConsole& console, App& app) {
                      r["reachable"] = s.reachableAtCenter;
                      if (waited > 0) r["waitedFrames"] = waited;
                    });
-  console.Register("ui", "ui NAME: what the named UI element shows and where",
+  console.Register("ui", "ui NAME: what the named UI element shows and where", 1,
                    [&app](const CommandArgs& a, Json& r) {
                      Json report = Report(Describe(RequireUi(app, a)));
                      for (auto& [key, value] : report.items()) r[key] = value;
                    });
   console.Register("layout",
                    "layout [NAME...]: what is wrong with the screen as it stands; NAMEs must be on screen",
-                   [&app](const CommandArgs& a, Json& r) {
+                   kAnyWords, [&app](const CommandArgs& a, Json& r) {
                      Json report = Report(CheckLayout(app.GetWorld(), a.words));
                      for (auto& [key, value] : report.items()) r[key] = value;
                    });
-  console.Register("type", "type TEXT: type text into the focused field",
+  console.Register("type", "type TEXT: type text into the focused field", kAnyWords,
                    [&app](const CommandArgs& a, Json& r) {
                      if (a.rest.empty()) throw CommandError("TEXT is missing");
+                     if (!FocusedField(app)) throw CommandError("no text field is focused (click one first)");
                      app.Script().Text(a.rest);
                      RunFrames(app, 2);
                      r["typed"] = a.rest;
                    });
   static const std::map<std::string, Key> kKeys = {
       {"enter", Key::Return}, {"escape", Key::Escape}, {"backspace", Key::Backspace}};
-  console.Register("key", "key enter|escape|backspace: press a key", [&app](const CommandArgs& a, Json& r) {
-    const std::string& name = a.Word(0, "NAME");
-    auto it = kKeys.find(name);
-    if (it == kKeys.end()) throw CommandError("unknown key '" + name + "' (enter, escape or backspace)");
-    app.Script().KeyPress(it->second);
-    RunFrames(app, 2);
-    r["key"] = name;
-  });
+  console.Register("key", "key enter|escape|backspace: press a key", 1,
+                   [&app](const CommandArgs& a, Json& r) {
+                     const std::string& name = a.Word(0, "NAME");
+                     auto it = kKeys.find(name);
+                     if (it == kKeys.end())
+                       throw CommandError("unknown key '" + name + "' (enter, escape or backspace)");
+                     app.Script().KeyPress(it->second);
+                     RunFrames(app, 2);
+                     r["key"] = name;
+                   });
 }
 
 }  // namespace sf

@@ -16,20 +16,22 @@ PageOptions PageOptions::Read(const std::vector<std::string>& arguments) {
       if (error == std::errc() && end == value.data() + value.size() && !value.empty())
         options.seed = seed;
       else
-        Log::Warnf("page: the seed {:?} is not a whole number from 0 up; playing seed {}", value,
-                   options.seed);
+        Log::Warnf("page: the seed {:?} is not a whole number from 0 up; playing seed {}",
+                   Log::Shortened(value), options.seed);
     } else if (key == "ads") {
       if (auto mode = SimulatedAdNetwork::ParseMode(value))
         options.ads = *mode;
       else
-        Log::Warnf("page: ads={:?} is none of ready, none, flaky, instant; the videos are ready", value);
+        Log::Warnf("page: ads={:?} is none of ready, none, flaky, instant; the videos are ready",
+                   Log::Shortened(value));
     } else if (key == "log") {
       if (!Log::ParseLevel(value, options.logLevel))
-        Log::Warnf("page: log={:?} is none of debug, info, warn, error, off; logging warnings", value);
+        Log::Warnf("page: log={:?} is none of debug, info, warn, error, off; logging warnings",
+                   Log::Shortened(value));
     } else if (key == "remote-config") {
       options.remoteConfigFile = value;
     } else {
-      Log::Warnf("page: ignoring the unknown option {:?}", key);
+      Log::Warnf("page: ignoring the unknown option {:?}", Log::Shortened(key));
     }
   }
   return options;

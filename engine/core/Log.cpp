@@ -53,6 +53,14 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
   return false;
 }
 
+std::string Log::Shortened(std::string_view value) {
+  if (value.size() <= kShownValueBytes) return std::string(value);
+  size_t cut = kShownValueBytes;
+  // Back up over continuation bytes (10xxxxxx) so the cut falls before a whole character.
+  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+  return fmt::format("{}... ({} bytes)", value.substr(0, cut), value.size());
+}
+
 void CaptureLine(std::string_view line) {
   if (gCapture) gCapture->lines_.emplace_back(line);
 }

@@ -41,6 +41,13 @@ class Log {
   static void SetLevel(LogLevel level);
   /// Parses "debug", "info", "warn", "error" or "off"; false for anything else.
   static bool ParseLevel(std::string_view text, LogLevel& out);
+
+  /// The most bytes of an outside value (a saved text, a remote value, a file's
+  /// content, the player's name) that a log line quotes.
+  static constexpr size_t kShownValueBytes = 200;
+  /// `value` as a log line quotes it: whole when short, else its first
+  /// kShownValueBytes bytes (never half a UTF-8 character) and "... (N bytes)".
+  static std::string Shortened(std::string_view value);
 };
 
 /// While alive, records every log line (all levels) in order. Not nestable.

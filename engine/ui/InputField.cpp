@@ -81,7 +81,8 @@ bool InputField::Replace(std::string_view text, bool warn) {
   TypedText kept = AppendTyped({}, text, characterLimit);
   if (warn && (kept.dropped > 0 || kept.cut)) {
     Log::Warnf("InputField '{}': text given has {} character(s) that cannot be typed{}; kept \"{}\"",
-               GetNode().Name(), kept.dropped, kept.cut ? " and is over the character limit" : "", kept.text);
+               GetNode().Name(), kept.dropped, kept.cut ? " and is over the character limit" : "",
+               Log::Shortened(kept.text));
   }
   if (kept.text == text_) return false;
   text_ = std::move(kept.text);

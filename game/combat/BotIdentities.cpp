@@ -24,13 +24,13 @@ std::optional<int> FlagWeight(const std::string& code, const nlohmann::ordered_j
   bool digitsOnly = text && !text->empty() &&
                     std::all_of(text->begin(), text->end(), [](char ch) { return ch >= '0' && ch <= '9'; });
   if (n ? *n > kMaxFlagWeight : digitsOnly) {
-    Log::Warnf("Remote value of 'flags': the weight {} of '{}' is above {}; using {}", *text, code,
-               kMaxFlagWeight, kMaxFlagWeight);
+    Log::Warnf("Remote value of 'flags': the weight {} of '{}' is above {}; using {}", Log::Shortened(*text),
+               Log::Shortened(code), kMaxFlagWeight, kMaxFlagWeight);
     return kMaxFlagWeight;
   }
   if (!n || *n < 0) {
-    Log::Warnf("Remote value of 'flags': the weight of '{}' is not a whole number from 0 to {}", code,
-               kMaxFlagWeight);
+    Log::Warnf("Remote value of 'flags': the weight of '{}' is not a whole number from 0 to {}",
+               Log::Shortened(code), kMaxFlagWeight);
     return std::nullopt;
   }
   return n;

@@ -18,7 +18,8 @@ void Hurdle01::Start() {
       if (auto c = Color::ParseHtml("#" + pick)) {
         r->SetColor(0, *c);
       } else {
-        Log::Warnf("Hazard colour '{}' does not parse; the hazard keeps its model colour", pick);
+        Log::Warnf("Hazard colour '{}' does not parse; the hazard keeps its model colour",
+                   Log::Shortened(pick));
       }
     }
   }

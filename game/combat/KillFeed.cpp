@@ -29,11 +29,13 @@ void KillFeed::Kill(Color byColor, const std::string& by, Color toColor, const s
                     bool meDead) {
   KillFeed* feed = Instance();
   if (!feed) {
-    Log::Debugf("Kill feed: no feed in this scene for '{}' killed '{}'", by, to);
+    Log::Debugf("Kill feed: no feed in this scene for '{}' killed '{}'", Log::Shortened(by),
+                Log::Shortened(to));
     return;
   }
   if (feed->quiet_) {
-    Log::Debugf("Kill feed: quiet behind the end screen; '{}' killed '{}' posts no row", by, to);
+    Log::Debugf("Kill feed: quiet behind the end screen; '{}' killed '{}' posts no row", Log::Shortened(by),
+                Log::Shortened(to));
     return;
   }
   if (!feed->killFeedPrefab.build) {

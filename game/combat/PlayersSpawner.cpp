@@ -29,7 +29,7 @@ const Vec3 kPlatformPosition{0, -2, 0};
 /// "#" + the colour string as an HTML colour; white (and a log line) when it does not parse.
 Color HtmlColor(const std::string& text) {
   if (auto c = Color::ParseHtml("#" + text)) return *c;
-  Log::Warnf("Colour '{}' does not parse; using white", text);
+  Log::Warnf("Colour '{}' does not parse; using white", Log::Shortened(text));
   return Color::White();
 }
 

@@ -58,7 +58,7 @@ void SpinnerInside::SetColors(const Palette& colors, TrailRenderer* trail,
       renderer->materials[static_cast<size_t>(slot)].color = *parsed;
     } else {
       Log::Warnf("SpinnerInside on '{}': colour '{}' is not six hex digits; material {} keeps its colour",
-                 GetNode().Name(), colors[i], slot);
+                 GetNode().Name(), Log::Shortened(colors[i]), slot);
     }
   }
 

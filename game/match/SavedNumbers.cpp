@@ -46,7 +46,8 @@ std::optional<int64_t> ParseSavedTime(std::string_view key, std::string_view tex
   }
   const int64_t clamped = std::clamp<int64_t>(value, 0, Saved::kLatestTime);
   if (clamped != value || error != std::errc())
-    Log::Warnf("Saved \"{}\" is {}, outside 0 to {}; using {}", key, text, Saved::kLatestTime, clamped);
+    Log::Warnf("Saved \"{}\" is {}, outside 0 to {}; using {}", key, Log::Shortened(text), Saved::kLatestTime,
+               clamped);
   return clamped;
 }
 

@@ -31,7 +31,6 @@ std::optional<std::string>& CommandLineTransition() {
   static std::optional<std::string> value;
   return value;
 }
-constexpr size_t kShownValueLength = 60;
 
 template <class E>
 struct Named {
@@ -184,13 +183,8 @@ constexpr std::array<Key, 23> kKeys{{
     {"holdDuration", kSecondsText, Seconds<&Settings::holdDuration>},
 }};
 
-std::string Shortened(std::string text) {
-  if (text.size() > kShownValueLength) text = text.substr(0, kShownValueLength) + "...";
-  return text;
-}
-
 std::string Shown(const Json& value) {
-  return Shortened(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+  return Log::Shortened(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -218,7 +212,7 @@ int ApplyTransitionJson(const Json& object, TransitionSettings& settings, std::s
     const Json& value = item.value();
     auto key = std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) { return name == k.name; });
     if (key == kKeys.end()) {
-      Log::Warnf("{}: '{}' is not a transition setting; it is ignored", source, Shortened(name));
+      Log::Warnf("{}: '{}' is not a transition setting; it is ignored", source, Log::Shortened(name));
     } else if (key->apply(value, settings)) {
       ++changed;
     } else {
@@ -251,7 +245,8 @@ int ApplyDeveloperTransition(TransitionSettings& settings) {
   }
   if (text.empty()) return 0;
   size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && text[first] == '{')
+  // JSON text opens with '{' (or '[', which is JSON too, just not the object the settings are).
+  if (first != std::string_view::npos && (text[first] == '{' || text[first] == '['))
     return ApplyTransitionText(text, settings, origin);
   // Opening the file the developer named is the point of the setting.
   std::string path(text);

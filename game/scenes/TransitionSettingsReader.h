@@ -1,7 +1,8 @@
 // TransitionSettingsReader: transition settings a developer gives the game to
 // try every kind of transition without a rebuild. The command-line option
 // --transition (or, without it, the environment variable SPINFALL_TRANSITION)
-// holds either a JSON object itself (text starting with '{') or the path of a
+// holds either a JSON object itself (text starting with '{'; text starting
+// with '[' is JSON too, and is refused as not an object) or the path of a
 // file holding one, for example
 //   SPINFALL_TRANSITION='{"animationTypeExit": "Circle", "circleSlideExit": "DownToUp"}'
 // Keys are the setting names of TransitionSettings. Types, slides, directions

@@ -21,7 +21,8 @@ namespace {
 /// A saved earn time, clamped to the clock's range; anything but a whole number reads as never earned.
 int64_t ReadEarnTime(const std::string& key, const std::string& text) {
   if (std::optional<int64_t> time = ParseSavedTime(key, text)) return *time;
-  Log::Warnf("CoinOffers: the saved '{}' is '{}', not a time; the pack counts as ready", key, text);
+  Log::Warnf("CoinOffers: the saved '{}' is '{}', not a time; the pack counts as ready", key,
+             Log::Shortened(text));
   return 0;
 }
 }  // namespace

@@ -50,7 +50,7 @@ void SpinForWinManager::CheckTime() {
       timeRemaining = *opensAt - std::clamp<int64_t>(Time(), 0, Saved::kLatestTime);
     } else {
       Log::Warnf("SpinForWinManager: the saved '{}' is '{}', not a time; the wheel is open",
-                 K::Prefs::SpinForWinTime.key, saved);
+                 K::Prefs::SpinForWinTime.key, Log::Shortened(saved));
     }
   }
   StopRoutine(countdown_);

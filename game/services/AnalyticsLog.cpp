@@ -71,8 +71,16 @@ void AnalyticsLog::Write(const std::string& name, const EventParams& params) {
   if (out_) {
     std::string line = ToJsonLine(event);
     line.push_back('\n');
-    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0)
-      Log::Warnf("Analytics: could not write event {}", name);
+    const bool written =
+        std::fwrite(line.data(), 1, line.size(), out_) == line.size() && std::fflush(out_) == 0;
+    // A full disk fails every event after the first: one line for the whole run of failures.
+    if (!written && !failing_)
+      Log::Warnf(
+          "Analytics: could not write event {} ({}); the failures after it are not logged until a write "
+          "works again",
+          name, std::strerror(errno));
+    if (written && failing_) Log::Infof("Analytics: events are written again, from {} on", name);
+    failing_ = !written;
   }
   ++delivered_;
   recent_.push_back(std::move(event));

@@ -46,6 +46,7 @@ class AnalyticsLog {
   bool owned_;
   std::deque<DeliveredEvent> recent_;
   size_t delivered_ = 0;
+  bool failing_ = false;  ///< the last write failed (and said so)
 };
 
 }  // namespace sf

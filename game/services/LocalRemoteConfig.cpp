@@ -79,6 +79,12 @@ LocalRemoteConfig::FileResult LocalRemoteConfig::ReadValuesFile(const std::files
 LocalRemoteConfig::FileResult LocalRemoteConfig::ParseValuesText(std::string_view content,
                                                                  const std::string& name) {
   FileResult result;
+  // The parser's own check reads the text without recursion, so text that is not JSON at all
+  // (random bytes, whatever brackets they hold) is said to be so first.
+  if (!nlohmann::json::accept(content)) {
+    result.error = name + " is not JSON";
+    return result;
+  }
   // Turned away before parsing: every step after it (the parse, the conversion of each value
   // to its JSON text) walks the nesting.
   if (!JsonNestingWithin(content, kMaxFileDepth)) {
@@ -94,7 +100,7 @@ LocalRemoteConfig::FileResult LocalRemoteConfig::ParseValuesText(std::string_vie
     if (auto remote = ToRemoteValue(value)) {
       result.values[key] = *remote;
     } else {
-      Log::Warnf("Remote config file: the value of '{}' is null and is ignored", key);
+      Log::Warnf("Remote config file: the value of '{}' is null and is ignored", Log::Shortened(key));
     }
   }
   result.ok = true;

@@ -78,8 +78,7 @@ int UsableRemoteNumber(const std::string& key, const RemoteValue& value, int fal
   const RemoteRange* range = RemoteRangeOf(key);
   const bool fits = n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max();
   if (fits && InRemoteRange(key, static_cast<double>(*n))) return static_cast<int>(*n);
-  std::string shown = value.StringValue();
-  if (shown.size() > 80) shown = shown.substr(0, 80) + "...";
+  const std::string shown = Log::Shortened(value.StringValue());
   if (!n) {
     Log::Warnf("Remote value of '{}' is '{}', not a whole number; using the built-in default {}", key, shown,
                fallback);

@@ -44,8 +44,8 @@ T ReadRemote(const std::string& key, const std::string& text,
              const std::function<std::optional<T>(std::string_view)>& parse) {
   if (auto value = parse(text)) return *value;
   const RemoteValue* def = RemoteDefault(key);
-  std::string shown = text.size() > 80 ? text.substr(0, 80) + "..." : text;
-  Log::Warnf("Remote value of '{}' cannot be used ({}); using the built-in default", key, shown);
+  Log::Warnf("Remote value of '{}' cannot be used ({}); using the built-in default", key,
+             Log::Shortened(text));
   if (def) {
     if (auto fallback = parse(def->StringValue())) return *fallback;
   }

@@ -56,7 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SetPrefTextThenMore", "setpref Name \"a\" b"}, BadLine{"FocusWithoutState", "focus"},
         BadLine{"FocusUnknownState", "focus maybe"}, BadLine{"GmWithoutCommand", "gm"},
         BadLine{"GmUnknownCommand", "gm fly"}, BadLine{"SetPrefCoinsTooLarge", "setpref Coins 99999999999"},
-        BadLine{"SetPrefCoinsTooSmall", "setpref Coins -99999999999"}),
+        BadLine{"SetPrefCoinsTooSmall", "setpref Coins -99999999999"},
+        // Words after a command's arguments are a mistake in the script, not something to skip.
+        BadLine{"StepThenMore", "step 2 3"}, BadLine{"RunThenMore", "run 1 s"},
+        BadLine{"StateThenMore", "state now"}, BadLine{"QuitThenMore", "quit now"},
+        BadLine{"ReloadThenMore", "reload 2"}, BadLine{"GmPlayThenMore", "gm play now"},
+        BadLine{"DragThenMore", "drag 0 0.1 5 5"}, BadLine{"FocusThenMore", "focus on off"},
+        BadLine{"ClockThenMore", "clock real 5"}, BadLine{"AdsReadyThenMore", "ads ready 1 0"},
+        BadLine{"AdsErrorThenMore", "ads error twice"}, BadLine{"HelpThenMore", "help step"},
+        BadLine{"KeyThenMore", "key enter enter"}, BadLine{"TypeWithoutAFocusedField", "type hello"}),
     CaseName());
 
 TEST(Console, ErrorsNameTheUsage) {

@@ -3,6 +3,7 @@
 // --frame-jitter set a headless game's frames, --version and --help answer
 // and exit cleanly, bad options fail with a message.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -115,9 +116,25 @@ constexpr const char* kRateRange = "--frame-rate: the frame rate is frames per s
 constexpr const char* kJitterRange =
     "--frame-jitter: the frame jitter is a number from 0 (steady frames) to 1";
 
+constexpr const char* kSeedRange = "--seed: the seed is a whole number from 0 to 18446744073709551615";
+constexpr const char* kFifo = "it is a FIFO, not a regular file";
+
+/// The case's arguments with "{fifo}" made a FIFO in `data` and "{data}/" its folder.
+std::vector<std::string> InFolder(std::vector<std::string> args, const TempFolder& data) {
+  for (std::string& arg : args) {
+    if (arg == "{fifo}") {
+      arg = (data / "pipe").string();
+      if (!std::filesystem::exists(arg)) mkfifo(arg.c_str(), 0600);
+    } else if (arg.rfind("{data}/", 0) == 0) {
+      arg = (data / arg.substr(7)).string();
+    }
+  }
+  return args;
+}
+
 TEST_P(BadOption, FailsWithAMessage) {
   TempFolder data;
-  std::vector<std::string> args = GetParam().args;
+  std::vector<std::string> args = InFolder(GetParam().args, data);  // a FIFO: bounded by Launch's timeouts
   args.insert(args.end(), {"--data-dir", data.Path().string()});
   Outcome run = Launch(args, (data / "stderr.log").string());
   EXPECT_NE(run.exitCode, 0);
@@ -135,6 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"FramesNegative", {"--headless", "--frames", "-5"}},
         OptionCase{"UnknownLogLevel", {"--log-level", "loud"}},
         OptionCase{"SeedWithoutValue", {"--headless", "--seed"}},
+        OptionCase{"SeedNegative", {"--headless", "--seed", "-1"}, kSeedRange},
+        OptionCase{"SeedPast64Bits", {"--headless", "--seed", "18446744073709551616"}, kSeedRange},
+        OptionCase{"SeedNotANumber", {"--headless", "--seed", "0x10"}, kSeedRange},
+        OptionCase{"LabSeedNegative", {"lab", "--out", "{data}/lab", "--seed", "-1"}, kSeedRange},
+        OptionCase{"RecordsFifo", {"--autoplay", "--records", "{fifo}"}, kFifo},
+        OptionCase{"RecordsDevice", {"--autoplay", "--records", "/dev/full"}, "it is a device"},
+        OptionCase{"ScriptFifo", {"--screenshot", "{data}/shot.png", "--script", "{fifo}"}, kFifo},
+        OptionCase{"LabRemoteConfigFifo", {"lab", "--out", "{data}/lab", "--remote-config", "{fifo}"}, kFifo},
         OptionCase{"StrayArgument", {"stray-argument"}},
         OptionCase{"SizeWithoutHeight", {"--headless", "--size", "960"}},
         OptionCase{"SizeZeroWidth", {"--headless", "--size", "0x540"}},
@@ -150,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"LabFrameRateTooSlow", {"lab", "--frame-rate", "0"}, kRateRange},
         OptionCase{"LabFrameJitterAboveOne", {"lab", "--frame-jitter", "2"}, kJitterRange}),
     CaseName());
+
+// Files the game reads or writes on the side: one that is a FIFO is refused with a warning and
+// the run goes on without it, instead of waiting for the other end (Launch's timeouts bound it).
+TEST(CommandLine, GameFilesThatAreFifosAreRefusedAndTheRunGoesOn) {
+  for (const char* option : {"--remote-config", "--transition", "--analytics-log"}) {
+    TempFolder data;
+    std::vector<std::string> args = InFolder({"--headless", "--frames", "120", option, "{fifo}"}, data);
+    args.insert(args.end(), {"--data-dir", data.Path().string()});
+    Outcome run = Launch(args, (data / "stderr.log").string());
+    EXPECT_EQ(run.exitCode, 0) << option;
+    EXPECT_NE(TempFolder::ReadFile(data / "stderr.log").find(kFifo), std::string::npos) << option;
+  }
+}
 
 }  // namespace
 }  // namespace sf::test

@@ -5,7 +5,7 @@
 // test runs, this opens one hidden window, marks every library then loaded as
 // never to be unloaded (RTLD_NODELETE), and closes it again, so those
 // buffers stay reachable. libdbus's buffer is suppressed by
-// tests/support/SystemLeakSuppressions.cpp.
+// app/SystemLeakSuppressions.cpp.
 #include "engine/platform/sdl/SdlVideo.h"
 
 #include <SDL.h>

@@ -166,5 +166,14 @@ TEST_F(DeveloperTransition, AFifoIsRefusedAtOnce) {
   EXPECT_EQ(Loader().durationEntry, settings.durationEntry);
 }
 
+TEST_F(DeveloperTransition, AJsonListIsTheWrongKindOfJsonNotAFileName) {
+  UseDeveloperTransition(" []");
+  LogCapture log;
+  Boot();
+  EXPECT_TRUE(log.Contains("--transition: transition settings must be a JSON object"));
+  EXPECT_FALSE(log.Contains("file"));
+  EXPECT_EQ(Loader().durationEntry, settings.durationEntry);
+}
+
 }  // namespace
 }  // namespace sf::test

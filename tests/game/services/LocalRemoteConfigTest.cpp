@@ -11,6 +11,7 @@
 #include "game/match/K.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/LocalRemoteConfig.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace sf {
 namespace {
@@ -81,7 +82,7 @@ TEST(LocalRemoteConfig, AnUnusableFileFaultsTheFetchWithAReason) {
     const char* reason;
   } cases[] = {{dir.Path() / "missing.json", "cannot read"},
                {dir.File("list.json", "[1,2]"), "not a JSON object"},
-               {dir.File("broken.json", "{\"a\":"), "not a JSON object"},
+               {dir.File("broken.json", "{\"a\":"), "is not JSON"},
                {dir.File("big.json", std::string(2 << 20, ' ')), "larger than 1 MiB"},
                {dir.Path() / "fifo.json", "a FIFO"},  // refused at once, not waited on
                {"/dev/zero", "a device"}};
@@ -123,6 +124,33 @@ TEST(AnalyticsLog, AppendsOneFlushedJsonLinePerEventWithParametersInOrder) {
   EXPECT_EQ(second, R"({"time":"2023-11-14T22:13:20Z","name":"Revive_RV","params":{}})");
   EXPECT_EQ(log->DeliveredCount(), 2u);
   K::SetTimeSource(nullptr);
+}
+
+TEST(AnalyticsLog, SaysOnceForEachRunOfEventsItCannotWrite) {
+  TempDir dir;
+  const fs::path file = dir.File("analytics.jsonl", "");
+  auto log = AnalyticsLog::ToFile(file);
+  LogCapture capture;
+  const auto failures = [&] {
+    size_t n = 0;
+    for (const std::string& line : capture.Lines())
+      n += line.find("could not write event") != std::string::npos;
+    return n;
+  };
+  {
+    FileSizeLimit full(0);  // every write fails, as on a full disk
+    for (int i = 0; i < 5; ++i) log->Write("lost", {});
+    EXPECT_EQ(failures(), 1u);
+  }
+  log->Write("kept", {});
+  EXPECT_TRUE(capture.Contains("events are written again"));
+  {
+    FileSizeLimit full(0);
+    log->Write("lost", {});
+    log->Write("lost", {});
+  }
+  EXPECT_EQ(failures(), 2u) << "a new run of failures says so again";
+  EXPECT_EQ(log->DeliveredCount(), 8u) << "every event stays in memory";
 }
 
 struct UnusableLog {

@@ -114,5 +114,29 @@ TEST(RemoteFile, ANestedValueIsTurnedAwayBeforeAnyConversion) {
       << "too large to wrap into a number";
 }
 
+TEST(RemoteFile, SaysWhetherTheTextIsNotJsonOrNotAnObject) {
+  std::string randomBytes(4096, '\0');
+  uint32_t state = 25;
+  for (char& c : randomBytes) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>(state >> 24);
+  }
+  randomBytes += std::string(40, '[');  // deeper than any remote value may nest
+  const struct {
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {randomBytes, "remote.json is not JSON"},
+      {"camFov = 40", "remote.json is not JSON"},
+      {"{\"camFov\": 40", "remote.json is not JSON"},
+      {"[40]", "remote.json is not a JSON object of remote values"},
+  };
+  for (const auto& c : cases) {
+    LocalRemoteConfig::FileResult result = LocalRemoteConfig::ParseValuesText(c.text, "remote.json");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.says) << c.text.substr(0, 40);
+  }
+}
+
 }  // namespace
 }  // namespace sf

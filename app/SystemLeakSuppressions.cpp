@@ -1,5 +1,6 @@
 // Memory the leak checker should pass over because it is not ours, linked
-// into every test program that opens the display or the sound device:
+// into the game itself in the sanitizer build and into every test program
+// (which open the display or the sound device):
 // - libdbus, which SDL uses for the screen saver and audio device lookup,
 //   keeps a buffer after its connection closes;
 // - Mesa's software GL driver, whose worker threads still hold their state
