@@ -5,6 +5,7 @@
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/sdl/SdlMixerAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/DriverLibraries.h"
 #include "engine/platform/sdl/SdlEventSource.h"
 #include "engine/platform/sdl/SdlGamepadHaptics.h"
 #include "engine/platform/sdl/SdlVideo.h"
@@ -28,6 +29,7 @@ std::optional<Desktop> OpenDesktop(const DesktopOptions& options, std::string* e
   window->SetIcon(WindowIcon());
 
   auto renderer = std::make_unique<GlRenderer>();  // the window's context is current
+  KeepDriverLibrariesLoaded();
 
   Desktop desktop;
   desktop.prewarm = std::move(prewarm);
