@@ -225,6 +225,9 @@ void PlayerScript::Fall() {
 
 void PlayerScript::Explode() {
   if (dead_) return;  // already falling: one death per life
+  // Only a spinner in play is blown up: the winner and the loser stand as the match ended, and
+  // a revived spinner waits out its countdown untouched, as bots leave it alone then too.
+  if (GameManager::GetGameState() != GameState::Start) return;
   RecordOut(true);
   canMove = false;
   Die();

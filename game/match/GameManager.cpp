@@ -156,7 +156,8 @@ Routine GameManager::StartGame() {
 }
 
 void GameManager::DoGameOver() {
-  if (_gameState == GameState::Won) return;
+  // A match ends once: a won one stays won, a lost one is not lost a second time.
+  if (_gameState == GameState::Won || _gameState == GameState::Over) return;
   if (Sound::soundOn) {
     Handle<AudioSource> drop = waterDrop;
     StartRoutine(Delay(kWaterDropDelay, [drop] {
@@ -167,12 +168,17 @@ void GameManager::DoGameOver() {
   World& world = GetWorld();
   if (auto* screens = world.Find<MatchScreens>()) screens->ShowRank();
   SetGameState(GameState::Over);
-  AddWin("0");
-  LogEvent(world, K::Analytics::level_fail, {{"level", MissionText()}});
   SettingsStore& prefs = Prefs(world);
+  // Revived and lost again, it is still one lost match: one result, one event, one more loss in
+  // the streak. The streak the revive gave back is lost again.
+  if (!lossBooked_) {
+    lossBooked_ = true;
+    AddWin("0");
+    LogEvent(world, K::Analytics::level_fail, {{"level", MissionText()}});
+    AddToSaved(prefs, K::Prefs::LoseStreak, 1);
+  }
   winStreakCache = ReadSaved(prefs, K::Prefs::WinStreak);
   prefs.SetInt(K::Prefs::WinStreak, 0);
-  AddToSaved(prefs, K::Prefs::LoseStreak, 1);
 }
 
 void GameManager::DoGameWon() {
@@ -249,9 +255,9 @@ void GameManager::ReviveHandler(bool rewarded) {
   StartRoutine(Delay(kReviveSettle, [this] { SetTimeScale(0); }));
   StartRoutine(DelayRealtime(kResumeCountdown, [this] {
     SetTimeScale(1);
-    // The match may have been won while the player was out (every bot fell):
-    // the countdown must not take a won match back into play.
-    if (_gameState == GameState::Won) return;
+    // The match may have ended during the countdown: won (every bot fell while the player was
+    // out) or lost again. The countdown takes only a match still waiting for it back into play.
+    if (_gameState != GameState::Pause) return;
     SetGameState(GameState::Start);
     if (pause) {
       StopResumeTimer();

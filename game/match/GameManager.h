@@ -99,6 +99,7 @@ class GameManager final : public Behaviour {
   std::string MissionText();
 
   GameState _gameState = GameState::Idle;
+  bool lossBooked_ = false;  ///< this match's loss is in the history, the streak and analytics
 };
 
 }  // namespace sf

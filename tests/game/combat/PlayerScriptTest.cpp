@@ -359,6 +359,30 @@ TEST_F(PlayerSpinner, ABlastKillsOnceHidesTheBodyAndShakesHard) {
   EXPECT_EQ(GameManager::GetGameState(), GameState::Over);
 }
 
+class BlastOutOfPlay : public PlayerSpinner, public ::testing::WithParamInterface<GameState> {};
+
+TEST_P(BlastOutOfPlay, LeavesTheSpinnerAsItStands) {
+  PlayerScript& p = Player();
+  int dead = 0;
+  p.OnDie.Add(test::AnyKey(&dead), [&dead](Node*) { ++dead; });
+  SetState(GetParam());
+  size_t rows = Rows().size();
+  p.Explode();
+  game.Step();
+  EXPECT_EQ(dead, 0);
+  EXPECT_FALSE(p.Dead());
+  EXPECT_EQ(GameManager::GetGameState(), GetParam());
+  EXPECT_EQ(Rows().size(), rows) << "no kill-feed row";
+  EXPECT_EQ(camera->Count("ShakeHard"), 0);
+  EXPECT_EQ(Effects("Explode"), 0);
+  EXPECT_TRUE(p.parts.gfxCol->Enabled());
+  EXPECT_TRUE(p.parts.gfx->GetBehaviour<MeshRenderer>()->Enabled()) << "the body stays shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Blast, BlastOutOfPlay,
+                         ::testing::Values(GameState::Won, GameState::Over, GameState::Pause),
+                         [](const auto& param) { return std::string(GameStateName(param.param)); });
+
 TEST_F(PlayerSpinner, WinningFreezesItEvenInMidAirAndCrownsIt) {
   PlayerScript& p = Player();
   Float(p.GetNode(), kHigh);

@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Match, IgnoredEnding,
                          ::testing::Values(IgnoredCase{"WonAfterLost", GameManager::GameOver,
                                                        GameManager::GameWon, GameState::Over},
                                            IgnoredCase{"LostAfterWon", GameManager::GameWon,
-                                                       GameManager::GameOver, GameState::Won}),
+                                                       GameManager::GameOver, GameState::Won},
+                                           IgnoredCase{"LostAgainWhileOver", GameManager::GameOver,
+                                                       GameManager::GameOver, GameState::Over}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // --- a lost match -----------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // streaks and the scene reloads they lead to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,18 @@ INSTANTIATE_TEST_SUITE_P(Revive, RefusedRevive,
                          ::testing::Values(RefusedCase{"NoVideo", false}, RefusedCase{"ClosedEarly", true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(LostMatch, AWinDeclaredDuringTheReviveCountdownIsNotTakenBackIntoPlay) {
+struct CountdownEndCase {
+  const char* name;
+  bool everyBotFell;  // while the player was out: the spawner declares the win on revival
+  GameState ends;     // the match's end, come during the countdown
+  std::vector<std::string> wins;
+  int winStreak;
+};
+
+class EndedDuringTheCountdown : public LostMatch, public ::testing::WithParamInterface<CountdownEndCase> {};
+
+TEST_P(EndedDuringTheCountdown, IsNotTakenBackIntoPlay) {
+  const CountdownEndCase& c = GetParam();
   // Stands in for the spawner: entering Start with no bot left declares the win.
   int botsLeft = 3;
   std::vector<GameState> heard;
@@ -115,19 +127,58 @@ TEST_F(LostMatch, AWinDeclaredDuringTheReviveCountdownIsNotTakenBackIntoPlay) {
   });
   PlayToStart();
   GameManager::GameOver();
-  botsLeft = 0;  // every bot fell while the player was out
+  if (c.everyBotFell) botsLeft = 0;
   Gm().Revive();
   ads->Finish(true);
-  GameManager::GameWon();  // the spawner declares the win on revival
-  ASSERT_EQ(GameManager::GetGameState(), GameState::Won);
+  if (c.ends == GameState::Won) {
+    GameManager::GameWon();  // the spawner declares the win on revival
+  } else {
+    GameManager::GameOver();  // the revived spinner is out again before play resumes
+  }
+  ASSERT_EQ(GameManager::GetGameState(), c.ends);
 
   heard.clear();
   game.RunRealtime(3.5);
-  EXPECT_EQ(GameManager::GetGameState(), GameState::Won);
+  EXPECT_EQ(GameManager::GetGameState(), c.ends);
   EXPECT_TRUE(heard.empty()) << "the countdown's end must not set Start again";
-  EXPECT_EQ(SavedWins(), (std::vector<std::string>{"0", "1"}));
-  EXPECT_EQ(SavedInt(K::Prefs::WinStreak), 5);
+  EXPECT_EQ(SavedWins(), c.wins);
+  EXPECT_EQ(SavedInt(K::Prefs::WinStreak), c.winStreak);
   EXPECT_EQ(TimeScale(), 1.0f);
+  GameManager::RemoveOnGameStateListener(ListenerKey::Tagged(this, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Revive, EndedDuringTheCountdown,
+    ::testing::Values(CountdownEndCase{"WonWhileThePlayerWasOut", true, GameState::Won, {"0", "1"}, 5},
+                      CountdownEndCase{"LostAgain", false, GameState::Over, {"0"}, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LostMatch, LostAgainAfterTheReviveItIsStillOneLostMatch) {
+  LoseMatch();
+  Gm().Revive();
+  ads->Finish(true);
+  game.RunRealtime(3.5);
+  ASSERT_EQ(GameManager::GetGameState(), GameState::Start);
+  std::vector<GameState> heard;
+  GameManager::AddOnGameStateListener(ListenerKey::Tagged(this, 1), [&](GameState s) { heard.push_back(s); });
+  screens->calls.clear();
+
+  GameManager::GameOver();
+  EXPECT_EQ(GameManager::GetGameState(), GameState::Over);
+  EXPECT_EQ(heard, (std::vector<GameState>{GameState::Over})) << "the screens end the match again";
+  EXPECT_EQ(screens->calls, (std::vector<std::string>{"Rank"}));
+  EXPECT_EQ(SavedWins(), (std::vector<std::string>{"0"})) << "one match, one result";
+  EXPECT_EQ(*GameManager::GetWins(), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(SavedInt(K::Prefs::LoseStreak), 2) << "one more lost match, not two";
+  EXPECT_EQ(SavedInt(K::Prefs::WinStreak), 0) << "the streak the revive gave back is lost again";
+  EXPECT_EQ(GameManager::CachedWinStreak(), 4);
+  auto events = Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), K::Analytics::level_fail), 1);
+  GameManager::RemoveOnGameStateListener(ListenerKey::Tagged(this, 1));
+
+  Reload();
+  ASSERT_NE(GameManager::GetWins(), nullptr);
+  EXPECT_EQ(*GameManager::GetWins(), (std::vector<std::string>{"0"})) << "the next match reads one result";
 }
 
 // --- leaving a match ----------------------------------------------------------------------
