@@ -52,6 +52,8 @@ const char* KindName(UiLayoutIssue::Kind kind) {
       return "offScreen";
     case UiLayoutIssue::Kind::Covered:
       return "covered";
+    case UiLayoutIssue::Kind::Overlap:
+      return "overlap";
   }
   return "";
 }

@@ -257,7 +257,9 @@ Prefab Explosion(float size) {
 Prefab PlusText() {
   return Prefab{"PlusText", [](Node& root) {
                   auto& label = root.AddBehaviour<TextLabel>();
-                  label.billboard = false;
+                  // Faces the camera: laid in the world it read mirrored whenever the camera looked
+                  // at the player from the arena's far side.
+                  label.billboard = true;
                   label.fontSize = 1.3f;
                   label.color = {1.0f, 0.86f, 0.1f, 1};
                   // A thick warm outline gives the digits their bold weight.

@@ -146,8 +146,11 @@ void BuildWheel(Node& panel, SpinForWin& wheel) {
   for (size_t i = 0; i < SpinForWin::kSegments; ++i) {
     float a = SegmentAngle(i) * kDegToRad;
     Vec2 at{kLabelRadius * std::cos(a), kLabelRadius * std::sin(a)};
-    UiText& label = AddText(disk.GetNode(), "spinnerText" + std::to_string(i), "", 46,
+    UiText& label = AddText(disk.GetNode(), "spinnerText" + std::to_string(i), "", 40,
                             {anchors::kCenter, at, {220, 130}});
+    // A segment is narrow: a label wraps over two lines ("1000" over "Coins") rather than run into
+    // its neighbours, whose centres lie 210 units away.
+    label.shrinkToFit = false;
     label.GetNode().GetBehaviour<RectTransform>()->SetRotation(SegmentAngle(i) - 90);
     wheel.spinnerTexts[i] = &label;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/input/Input.h"
 #include "engine/ui/UiGraphic.h"
@@ -26,6 +27,12 @@ struct Drawn {
   UiFrame shape;
 };
 
+/// A text on screen and how many graphics were drawn before it.
+struct DrawnText {
+  Drawn text;
+  size_t drawnBefore;
+};
+
 /// A full-screen element that takes taps (a modal panel's dimmer or backdrop).
 struct Modal {
   const Node* node;
@@ -39,6 +46,33 @@ struct Control {
 };
 
 bool IsAtOrBelow(const Node& node, const Node& top) { return &node == &top || node.IsChildOf(top); }
+
+/// Two rects as drawn (each scaled and rotated its own way) share more than a sliver: no edge of
+/// either separates them, the separating-axis test for two parallelograms.
+bool Overlap(const UiFrame& a, const UiFrame& b) {
+  const std::array<Vec2, 4> ca = a.ScreenCorners(), cb = b.ScreenCorners();
+  const std::array<Vec2, 4> axes{
+      Vec2{ca[1].x - ca[0].x, ca[1].y - ca[0].y}, Vec2{ca[3].x - ca[0].x, ca[3].y - ca[0].y},
+      Vec2{cb[1].x - cb[0].x, cb[1].y - cb[0].y}, Vec2{cb[3].x - cb[0].x, cb[3].y - cb[0].y}};
+  for (Vec2 edge : axes) {
+    float length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
+    if (length < kSlack) return false;  // a squashed rect shows nothing to overlap
+    Vec2 normal{-edge.y / length, edge.x / length};
+    auto project = [normal](const std::array<Vec2, 4>& corners) {
+      float lo = corners[0].x * normal.x + corners[0].y * normal.y, hi = lo;
+      for (Vec2 p : corners) {
+        float d = p.x * normal.x + p.y * normal.y;
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+      }
+      return std::array<float, 2>{lo, hi};
+    };
+    auto [aLo, aHi] = project(ca);
+    auto [bLo, bHi] = project(cb);
+    if (std::min(aHi, bHi) - std::max(aLo, bLo) <= kSlack) return false;
+  }
+  return true;
+}
 
 bool CoversScreen(const UiRect& r, Vec2 screen) {
   return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack &&
@@ -78,6 +112,7 @@ class Checker {
   UiLayoutReport Run() {
     UiTreeWalker::Walk(world_, [&](const UiVisit& visit) { Look(visit); });
     for (const Control& control : controls_) CheckControl(control);
+    CheckTextsApart();
     for (const std::string& name : required_) {
       if (!std::count(shownControls_.begin(), shownControls_.end(), name))
         report_.issues.push_back({UiLayoutIssue::Kind::OffScreen, name, "not shown"});
@@ -115,6 +150,21 @@ class Checker {
     if (fit.wrapped) report_.issues.push_back({UiLayoutIssue::Kind::Wrapped, name, {}});
     if (fit.cut) report_.cut.push_back(name);
     if (placed == Placement::Partly) report_.issues.push_back({UiLayoutIssue::Kind::OffScreen, name, {}});
+    texts_.push_back({{&text.GetNode(), shape}, drawn_.size()});
+  }
+
+  /// Every text drawn over another one (not its own parent's or child's) runs into it.
+  void CheckTextsApart() {
+    for (size_t top = 0; top < texts_.size(); ++top) {
+      for (size_t under = 0; under < top; ++under) {
+        const Drawn& a = texts_[top].text;
+        const Drawn& b = texts_[under].text;
+        if (IsAtOrBelow(*a.node, *b.node) || b.node->IsChildOf(*a.node)) continue;
+        if (ModalBetween(texts_[under], texts_[top]) || HiddenByPanelOf(texts_[under], texts_[top])) continue;
+        if (Overlap(a.shape, b.shape))
+          report_.issues.push_back({UiLayoutIssue::Kind::Overlap, a.node->Name(), b.node->Name()});
+      }
+    }
   }
 
   void CheckControl(const Control& control) {
@@ -137,6 +187,27 @@ class Checker {
     shownControls_.push_back(name);
     if (placed == Placement::Partly) report_.issues.push_back({UiLayoutIssue::Kind::OffScreen, name, {}});
     if (!cover.empty()) report_.issues.push_back({UiLayoutIssue::Kind::Covered, name, cover});
+  }
+
+  /// A graphic that `top` sits on (its panel or button) is drawn over `under`, hiding it.
+  bool HiddenByPanelOf(const DrawnText& under, const DrawnText& top) const {
+    for (size_t i = under.drawnBefore + 1; i < top.drawnBefore && i < drawn_.size(); ++i) {
+      const Drawn& d = drawn_[i];
+      if (IsAtOrBelow(*top.text.node, *d.node) && !IsAtOrBelow(*under.text.node, *d.node) &&
+          Overlap(d.shape, under.text.shape))
+        return true;
+    }
+    return false;
+  }
+
+  /// A modal panel's full-screen backdrop is drawn over `under` and under `top`: `under` is behind it.
+  bool ModalBetween(const DrawnText& under, const DrawnText& top) const {
+    for (const Modal& modal : modals_) {
+      if (modal.drawnBefore > under.drawnBefore && modal.drawnBefore <= top.drawnBefore &&
+          !IsAtOrBelow(*under.text.node, *modal.node))
+        return true;
+    }
+    return false;
   }
 
   /// A full-screen element that takes taps is drawn above the control (not its own panel's).
@@ -162,6 +233,7 @@ class Checker {
   std::span<const std::string> required_;
   Vec2 screen_;
   std::vector<Drawn> drawn_;
+  std::vector<DrawnText> texts_;  // the texts on screen, in drawing order
   std::vector<Control> controls_;
   std::vector<Modal> modals_;
   std::vector<std::string> shownControls_;
@@ -180,6 +252,8 @@ std::string UiLayoutIssue::Describe() const {
       return element + (other.empty() ? " reaches off screen" : " is " + other);
     case Kind::Covered:
       return element + " is covered by " + other;
+    case Kind::Overlap:
+      return element + " overlaps " + other;
   }
   return element;
 }

@@ -3,6 +3,7 @@
 // - a text that overflows its box or wraps in a box one line tall (as
 //   UiText::FittingNow measures it, the measure the text is drawn by);
 // - a text or control that reaches past an edge of the screen;
+// - a text drawn over another text, as they are drawn (rotated, scaled);
 // - a control whose tap area (the middle half of its rect, where a finger
 //   lands) another element drawn above it overlaps, or where another element
 //   takes the tap.
@@ -23,11 +24,12 @@ namespace sf {
 class World;
 
 struct UiLayoutIssue {
-  enum class Kind { Overflow, Wrapped, OffScreen, Covered };
+  enum class Kind { Overflow, Wrapped, OffScreen, Covered, Overlap };
   Kind kind = Kind::Overflow;
   std::string element;
-  std::string other;  ///< Covered: what covers it
-  /// "coinsText overflows its box", "retryRect is covered by killFeedRow".
+  std::string other;  ///< Covered: what covers it; Overlap: the text drawn under it
+  /// "coinsText overflows its box", "retryRect is covered by killFeedRow", "spinnerText1 overlaps
+  /// spinnerText0".
   std::string Describe() const;
 };
 

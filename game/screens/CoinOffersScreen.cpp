@@ -1,6 +1,7 @@
 #include "game/screens/CoinOffersScreen.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -45,7 +46,11 @@ std::string CoinOffersScreen::ProgressText(int count, int price) {
 
 std::string CoinOffersScreen::CountdownText(int64_t seconds) {
   if (seconds < 0) seconds = 0;
-  return FormatD2(static_cast<int>(seconds / 60 % 60)) + ":" + FormatD2(static_cast<int>(seconds % 60));
+  std::string minutesAndSeconds =
+      FormatD2(static_cast<int>(seconds / 60 % 60)) + ":" + FormatD2(static_cast<int>(seconds % 60));
+  // A cooldown may run for days: past the hour the hours lead, or 70 minutes would read "10:00".
+  int64_t hours = seconds / 3600;
+  return hours > 0 ? std::to_string(hours) + ":" + minutesAndSeconds : minutesAndSeconds;
 }
 
 // --- filling -------------------------------------------------------------------------

@@ -41,7 +41,8 @@ class CoinOffersScreen final : public Behaviour {
 
   /// "<sprite=2>" then the count, "/ " and the price: the row's progress when the screen fills.
   static std::string ProgressText(int count, int price);
-  /// Minutes and seconds of `seconds` as "MM:SS"; hours are not shown (3725 s reads "02:05").
+  /// `seconds` as "MM:SS" under an hour (3725 s reads "1:02:05", 725 s "12:05"); from an hour on the
+  /// hours lead, as many digits as they take ("1:10:00", "168:00:00").
   static std::string CountdownText(int64_t seconds);
 
   void Start() override;

@@ -31,6 +31,8 @@ void MatchHud::StartReadySequence() {
   ScaleNow(banner, 0);
   ui_.After(kReadyAt, [this] { PopBanner("READY?"); });
   ui_.After(kGoAt, [this] {
+    // The players are found once the match goes: the lobby leaves the top of the arena to the match.
+    SetShown(ui_.connectionPanelO, false);
     ScaleNow(ui_.readyGoRect.Get(), 0);
     PopBanner("GO");
   });

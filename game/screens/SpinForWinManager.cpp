@@ -47,7 +47,19 @@ void SpinForWinManager::CheckTime() {
   timeRemaining = 0;
   if (!saved.empty()) {
     if (std::optional<int64_t> opensAt = ParseSavedTime(K::Prefs::SpinForWinTime, saved)) {
-      timeRemaining = *opensAt - std::clamp<int64_t>(Time(), 0, Saved::kLatestTime);
+      int64_t now = std::clamp<int64_t>(Time(), 0, Saved::kLatestTime);
+      timeRemaining = *opensAt - now;
+      // No spin locks the wheel for longer than one lock: a time further off comes from a clock set
+      // back or a damaged value. It is saved back shortened, so the wheel opens at last.
+      const int64_t longest = static_cast<int64_t>(timeRemainingHours) * kSecondsPerHour;
+      if (timeRemaining > longest) {
+        Log::Warnf(
+            "SpinForWinManager: the saved '{}' opens the wheel {} s from now, past the {} h of a "
+            "lock; it opens in {} h",
+            K::Prefs::SpinForWinTime.key, timeRemaining, timeRemainingHours, timeRemainingHours);
+        timeRemaining = longest;
+        Prefs(GetWorld()).SetString(K::Prefs::SpinForWinTime, std::to_string(now + timeRemaining));
+      }
     } else {
       Log::Warnf("SpinForWinManager: the saved '{}' is '{}', not a time; the wheel is open",
                  K::Prefs::SpinForWinTime.key, Log::Shortened(saved));

@@ -117,12 +117,12 @@ TEST(EffectLooks, ABiggerExplosionReachesFurther) {
   EXPECT_GT(fastest(1.8f), 1.5f * fastest(1.0f));
 }
 
-TEST(EffectLooks, ThePlusTextIsFlatBoldYellowText) {
+TEST(EffectLooks, ThePlusTextIsBoldYellowTextFacingTheCamera) {
   World world;
   Node& root = world.Instantiate(effects::PlusText(), {}, Quat{});
   auto* label = root.GetBehaviourInChildren<TextLabel>(true);
   ASSERT_NE(label, nullptr) << "the game writes \"+N\" into it";
-  EXPECT_FALSE(label->billboard) << "3D text in the world";
+  EXPECT_TRUE(label->billboard) << "it faces the camera, so it never reads mirrored";
   EXPECT_GT(label->color.r, 0.9f);
   EXPECT_GT(label->color.g, 0.7f);
   EXPECT_LT(label->color.b, 0.3f);

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/UiText.h"
 #include "game/screens/CoinOffersScreen.h"
+#include "game/screens/Popup.h"
 #include "tests/game/offers/OffersFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FrameTimings.h"
@@ -140,8 +142,7 @@ TEST_F(CoinOfferScreen, AClockSetBackKeepsThePackLockedUntilEarnTimePlusCooldown
   now = kStart - 3600;  // the device clock goes back an hour
   Boot();
   Open();
-  // 1 h 30 min are left: the countdown shows minutes and seconds only.
-  EXPECT_EQ(Row(0, "coinOfferProgress"), "30:00");
+  EXPECT_EQ(Row(0, "coinOfferProgress"), "1:30:00") << "the hour the clock went back shows";
   EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 5400);
   now = kStart + 30 * 60 - 1;
   EXPECT_EQ(CoinOffers::CoinAdSeenSecondsPending(0, 5000), 1);
@@ -175,13 +176,38 @@ TEST_P(CoinOfferScreenAtFrameRates, ACoolingPackIsLookedAtOnceASecond) {
 INSTANTIATE_TEST_SUITE_P(FrameTimings, CoinOfferScreenAtFrameRates, ::testing::ValuesIn(PlayerFrameTimes()),
                          CaseName());
 
-TEST(CoinOfferCountdown, ShowsMinutesAndSecondsWithoutHours) {
+TEST_F(CoinOfferScreen, AWeekLongCooldownShowsItsHoursAndFitsItsButton) {
+  Store().SetString("coin_timer", R"(["10080","30","30","30"])");
+  Store().SetString("CoinsAdSeenTime5000", std::to_string(kStart));  // earned now: a week to wait
+  Boot();
+  struct Case {
+    int64_t left;
+    const char* shown;
+  };
+  for (const Case& c : {Case{168 * 3600, "168:00:00"}, Case{2 * 3600, "2:00:00"}, Case{70 * 60, "1:10:00"},
+                        Case{59 * 60 + 59, "59:59"}}) {
+    SCOPED_TRACE(c.shown);
+    now = kStart + 10080 * 60 - c.left;
+    Open();
+    EXPECT_EQ(Row(0, "coinOfferProgress"), c.shown);
+    EXPECT_FALSE(RowUsable(0)) << "still cooling down";
+    const UiText* text = Element("coinOfferProgress0")->GetBehaviour<UiText>();
+    ASSERT_NE(text, nullptr);
+    UiText::Fitting fit = text->FittingNow();
+    EXPECT_TRUE(fit.fits && !fit.cut) << "the whole countdown shows";
+    Popup::HidePopups();
+    game.RunFor(0.5);
+  }
+}
+
+TEST(CoinOfferCountdown, ShowsMinutesAndSecondsAndTheHoursWhenThereAreAny) {
   struct Case {
     int64_t seconds;
     const char* shown;
   };
-  for (const Case& c : {Case{3725, "02:05"}, Case{1800, "30:00"}, Case{59, "00:59"}, Case{0, "00:00"},
-                        Case{3600, "00:00"}, Case{int64_t{1} << 40, "36:16"}}) {
+  for (const Case& c : {Case{0, "00:00"}, Case{59, "00:59"}, Case{1800, "30:00"}, Case{3599, "59:59"},
+                        Case{3600, "1:00:00"}, Case{3725, "1:02:05"}, Case{4200, "1:10:00"},
+                        Case{7200, "2:00:00"}, Case{168 * 3600, "168:00:00"}, Case{-5, "00:00"}}) {
     EXPECT_EQ(CoinOffersScreen::CountdownText(c.seconds), c.shown) << c.seconds;
   }
 }

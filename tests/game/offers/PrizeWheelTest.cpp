@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -248,6 +249,42 @@ TEST_F(PrizeWheel, SavedUnlockTimesThatAreNotTimesLeaveTheWheelOpen) {
     EXPECT_EQ(Manager().timeRemaining, 0);
     EXPECT_TRUE(Usable("spinForWinButton"));
   }
+}
+
+TEST_F(PrizeWheel, AnUnlockTimeFarAheadLocksTheWheelForOneLockAtMostAndSaysSoOnce) {
+  struct Case {
+    std::string saved;
+    int64_t remaining;
+    size_t warnings;
+  };
+  const std::vector<Case> cases{
+      {std::to_string(kStart + 43200), 43200, 0},                // a spin just now
+      {std::to_string(kStart + 43201), 43200, 1},                // a clock set back a second
+      {std::to_string(kStart + 27'000'000LL * 3600), 43200, 1},  // a clock set back centuries
+      {"99999999999999999999", 43200, 2},                        // past the latest time, then past a lock
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    Store().SetString(K::Prefs::SpinForWinTime, c.saved);
+    LogCapture log;
+    if (!SpinForWinManager::Instance())
+      Boot();
+    else
+      Reload();
+    EXPECT_EQ(Manager().timeRemaining, c.remaining);
+    EXPECT_EQ(Text("spinForWinTimerText"), "12:00:00");
+    EXPECT_EQ(SavedUnlock(), std::to_string(kStart + 43200)) << "saved as one lock from now";
+    size_t warnings = 0;
+    for (const std::string& line : log.Lines()) warnings += line.find("SpinForWinTime") != std::string::npos;
+    EXPECT_EQ(warnings, c.warnings);
+    log.Clear();
+    Reload();
+    EXPECT_FALSE(log.Contains("SpinForWinTime")) << "the next start finds the shortened lock";
+    EXPECT_EQ(Manager().timeRemaining, c.remaining);
+  }
+  now += 43200;
+  Reload();
+  EXPECT_TRUE(Usable("spinForWinButton")) << "the wheel opens at last";
 }
 
 TEST_F(PrizeWheel, TheSpinnerPrizeNeverOffersX3AndUnlocksTheShownSkin) {

@@ -63,6 +63,7 @@ TEST_F(MatchHud, PlayShowsTheLobbyThenReadyAtHalfASecondAndGoAtOneAndAHalf) {
   EXPECT_EQ(Text("readyGoText"), "READY?");
   game.RunFor(0.2);
   EXPECT_EQ(Text("readyGoText"), "GO");
+  EXPECT_FALSE(lobby.ActiveSelf()) << "the lobby is gone by GO, off the top of the arena";
   EXPECT_EQ(GameManager::GetGameState(), GameState::Tutorial);
   game.RunFor(0.7);
   EXPECT_EQ(GameManager::GetGameState(), GameState::Start) << "play begins 2.3 s after the press";
