@@ -37,7 +37,7 @@ constexpr std::array kRanges{
     RemoteRange{"spinnerData.strong", 250, 1500},
     RemoteRange{"spinnerData.impactDur", 0.1, 0.5},
     RemoteRange{"spinnerData.rotationSpeed", 0, 5000},
-    RemoteRange{"numPlayers", 2, 30, 1, 100},
+    RemoteRange{"numPlayers", 2, 11, 1, 100},
 };
 }  // namespace
 
