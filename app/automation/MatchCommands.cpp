@@ -138,9 +138,10 @@ void RegisterMatchCommands(AutomationConsole& console, App& app) {
       {"revive", [](GameManager& gm) { gm.Revive(); }},
       {"skiplevel", [](GameManager& gm) { gm.SkipLevel(); }},
       {"pause", [](GameManager& gm) { gm.Pause(); }},
+      {"resume", [](GameManager& gm) { gm.Resume(); }},
       {"rate", [](GameManager& gm) { gm.Rate(); }},
   };
-  console.Register("gm", "gm play|tutorial|gameover|gamewon|retry|revive|skiplevel|pause|rate", 1,
+  console.Register("gm", "gm play|tutorial|gameover|gamewon|retry|revive|skiplevel|pause|resume|rate", 1,
                    [](const CommandArgs& a, Json& r) {
                      const std::string& op = a.Word(0, "operation");
                      auto it = kOperations.find(op);

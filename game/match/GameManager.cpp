@@ -303,16 +303,26 @@ void GameManager::OnApplicationFocus(bool focus) {
     SetTimeScale(0);
     return;
   }
-  if (auto* screens = GetWorld().Find<MatchScreens>()) screens->ShowResumeTimer();
-  pauseManager = StartRoutine(DelayRealtime(kResumeCountdown, [this] {
-    SetTimeScale(1);
-    pauseManager = {};
-  }));
+  Resume();
 }
 
 void GameManager::Pause() {
   StopResumeTimer();
   SetTimeScale(0);
+}
+
+void GameManager::Resume() {
+  StopResumeTimer();
+  if (_gameState != GameState::Start) {
+    // No match in play to count back into: time simply runs again.
+    SetTimeScale(1);
+    return;
+  }
+  if (auto* screens = GetWorld().Find<MatchScreens>()) screens->ShowResumeTimer();
+  pauseManager = StartRoutine(DelayRealtime(kResumeCountdown, [this] {
+    SetTimeScale(1);
+    pauseManager = {};
+  }));
 }
 
 // --- review prompt ---------------------------------------------------------------

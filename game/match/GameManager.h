@@ -73,6 +73,9 @@ class GameManager final : public Behaviour {
   void SkipLevel();
   void ChangeScene(const std::string& sceneName);
   void Pause();
+  /// Game time runs again, as when the window gets its focus back: a match in play shows the
+  /// resume countdown first (3 s of real time); anywhere else time runs at once.
+  void Resume();
   void Rate();
 
   static Routine Delay(float delay, std::function<void()> action);

@@ -56,7 +56,10 @@ void Ads_SDK::RequestRewardBasedVideo() {
   network->SetRewardedVideoHandler([self](const AdEvent& event) {
     if (Ads_SDK* sdk = self.Get()) sdk->OnRewardedVideoEvent(event);
   });
-  StartRoutine(CheckRVLoaded());
+  // One poll at a time: a poll still running goes on looking, for this video too. Every
+  // question a screen asks while no video comes would otherwise add a poll that never ends.
+  if (GetWorld().Routines().IsRunning(poll_)) return;
+  poll_ = StartRoutine(CheckRVLoaded());
 }
 
 Routine Ads_SDK::CheckRVLoaded() {

@@ -54,9 +54,11 @@ class Ads_SDK final : public Behaviour {
     if (auto* sdk = Instance()) sdk->OnRVLoaded.Remove(owner, method);
   }
 
-  /// Hands the network this adapter's event handler and starts polling for a ready video.
+  /// Hands the network this adapter's event handler and starts polling for a ready video, unless
+  /// a poll is already running.
   void RequestRewardBasedVideo();
-  /// Polls once a second (game time) until a video is ready, then tells the listeners.
+  /// Polls once a second (game time) until a video is ready, then tells the listeners. Only one
+  /// runs at a time.
   Routine CheckRVLoaded();
   /// What the network reports about the video.
   void OnRewardedVideoEvent(const AdEvent& event);
@@ -77,6 +79,7 @@ class Ads_SDK final : public Behaviour {
   void Report(bool watched);
   bool isCopy_ = false;
   bool awaitingResult_ = false;  // a shown video has not reported its result yet
+  RoutineHandle poll_;           // the one CheckRVLoaded running, if any
 };
 
 }  // namespace sf

@@ -64,6 +64,31 @@ TEST_F(ConsoleGame, PilotWhileTheGameIsFrozenEndsAndSaysSo) {
   EXPECT_LE(answer["frames"].get<int>(), 4 * 120 + 5) << "bounded as run is";
 }
 
+struct Resumed {
+  const char* name;
+  std::vector<std::string> before;  // where the game stands when it is paused
+  const char* command;              // run or pilot, over a span longer than the resume countdown
+};
+
+class ResumeAfterPause : public ConsoleGame, public ::testing::WithParamInterface<Resumed> {};
+
+TEST_P(ResumeAfterPause, GameTimeRunsAgainAndTheCommandsSaySo) {
+  for (const std::string& line : GetParam().before) ASSERT_EQ(console.Send(line)["ok"], true) << line;
+  console.Send("gm pause");
+  EXPECT_EQ(console.Send(GetParam().command)["frozen"], true);
+  Json resumed = console.Send("gm resume");
+  EXPECT_EQ(resumed["ok"], true) << resumed.dump();
+  Json answer = console.Send(GetParam().command);
+  EXPECT_EQ(answer["frozen"], false) << answer.dump();
+  EXPECT_EQ(console.Send("state")["timeScale"], 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, ResumeAfterPause,
+                         ::testing::Values(Resumed{"HomeScreenRun", {"step"}, "run 4"},
+                                           Resumed{"MatchRun", {"gm play", "run 2.5"}, "run 4"},
+                                           Resumed{"MatchPilot", {"gm play", "run 2.5"}, "pilot 4"}),
+                         [](const ::testing::TestParamInfo<Resumed>& param) { return param.param.name; });
+
 TEST_F(ConsoleGame, StateReportsTheMatchAndTheSavedProgress) {
   Json fresh = console.Send("state");
   EXPECT_EQ(fresh["scene"], "Game");

@@ -1,7 +1,8 @@
 // The rewarded-video adapter against a network the test drives event by
-// event: one result per shown video, the video-ready polling in game time,
-// the development behaviour, the debug lines and analytics events, a failed
-// video that still reports back, and the adapter living across scene loads.
+// event: one result per shown video, the video-ready polling in game time
+// (one poll however often it is asked), the development behaviour, the debug
+// lines and analytics events, a failed video that still reports back, and the
+// adapter living across scene loads.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -138,6 +139,31 @@ TEST_F(AdsContract, ARewardAfterTheCloseOnlyMarksTheVideoAndAsksForTheNext) {
   EXPECT_EQ(Count("rewarded_closed_no_reward"), 1);
   EXPECT_TRUE(Sdk().rewarded);
   EXPECT_EQ(scripted.handlersSet, handlers + 1);
+}
+
+TEST_F(AdsContract, WhileNoVideoComesOnePollLooksOnceASecondHoweverOftenScreensAsk) {
+  // The looks at the network in 10 s of game time, as the scene stands.
+  auto looksIn10s = [this] {
+    int before = scripted.loadedQueries;
+    game.RunFor(10);
+    return scripted.loadedQueries - before;
+  };
+  const int quiet = looksIn10s();
+  // A screen open for a minute asks four times a second (a coin-offer row each).
+  for (int second = 0; second < 60; ++second) {
+    for (int row = 0; row < 4; ++row) EXPECT_FALSE(Ads::IsRewardAdLoaded());
+    game.RunFor(1);
+  }
+  EXPECT_LE(looksIn10s(), quiet + 1) << "the asks left no polls behind";
+  EXPECT_FALSE(Sdk().isRVLoaded);
+
+  // The video that comes at last is still heard of once, at the next poll.
+  int told = 0;
+  Ads::OnRVLoaded(ListenerKey::Tagged(this, 3), [&told](bool ready) { told += ready ? 1 : 0; });
+  scripted.loaded = true;
+  game.RunFor(1.1);
+  EXPECT_EQ(told, 1);
+  Ads::RemoveOnRVLoaded(ListenerKey::Tagged(this, 3));
 }
 
 TEST_F(AdsContract, TheDevelopmentNetworkGrantsEveryVideoAtOnce) {

@@ -18,10 +18,13 @@ class ScriptedAdNetwork final : public AdNetwork {
   bool grantsEveryVideo = false;
   /// A show takes the loaded video, as a real network's does (none is loaded afterwards).
   bool showTakesTheVideo = false;
-  int initializations = 0, shows = 0, handlersSet = 0;
+  int initializations = 0, shows = 0, handlersSet = 0, loadedQueries = 0;
 
   void Initialize() override { ++initializations; }
-  bool IsRewardedVideoLoaded() override { return loaded; }
+  bool IsRewardedVideoLoaded() override {
+    ++loadedQueries;
+    return loaded;
+  }
   void ShowRewardedVideo() override {
     ++shows;
     if (showTakesTheVideo) loaded = false;

@@ -1,7 +1,7 @@
-// Matches with more bots than the platform has bot spawn points (a remote
-// "numPlayers" of 12 or more): every bot starts on a spot of its own, none
-// is lost before play, each fallen bot is counted once whenever it falls, and
-// the match comes to its end.
+// Matches with more bots than the platform has bot spawn points (the most a
+// remote "numPlayers" allows, 11 bots from mission 6 on): every bot starts on
+// a spot of its own, none is lost before play, each fallen bot is counted once
+// whenever it falls, the match comes to its end, and every platform has room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 
 #include "content/prefabs/SkinBodies.h"
 #include "game/combat/PlayerScript.h"
+#include "game/match/GameManager.h"
+#include "game/services/RemoteRanges.h"
 #include "tests/support/ArenaFixture.h"
 
 namespace sf {
@@ -28,11 +30,11 @@ std::string CaseName(const ::testing::TestParamInfo<CrowdCase>& info) {
 
 class CrowdedMatch : public ArenaFixture, public ::testing::WithParamInterface<CrowdCase> {
  protected:
-  /// Mission 1 with the remote mission size asking for `bots` bots (spinners = bots + the player).
+  /// Mission 6, past the remote mission sizes, whose last entry gives its `bots` bots.
   void BootCrowd() {
-    remote.fetched[K::RemoteConfig::numPlayers] = "[\"" + std::to_string(GetParam().bots + 1) + "\"]";
+    remote.fetched[K::RemoteConfig::numPlayers] = "[\"" + std::to_string(GetParam().bots) + "\"]";
     game.Store().SetInt(K::Prefs::Platform, GetParam().platform);
-    BootAtMission(1);
+    BootAtMission(6);
     ASSERT_EQ(Spawner().numEnemies, GetParam().bots);
   }
   int Fallen() {
@@ -119,9 +121,27 @@ TEST_P(CrowdedMatch, InPlayEachFallCountsOnceAsItHappensAndTheLastOneWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MoreBotsThanSpawnPoints, CrowdedMatch,
-                         ::testing::Values(CrowdCase{12, 0}, CrowdCase{15, 0}, CrowdCase{12, 1},
-                                           CrowdCase{15, 1}, CrowdCase{15, 5}, CrowdCase{15, 12}),
+                         ::testing::Values(CrowdCase{11, 0}, CrowdCase{11, 1}, CrowdCase{11, 4},
+                                           CrowdCase{11, 5}, CrowdCase{11, 12}),
                          CaseName);
+
+class EveryPlatform : public ArenaFixture, public ::testing::WithParamInterface<int> {};
+
+// A remote "numPlayers" may ask for as many spinners as its range allows, and the missions after
+// its last entry take that entry as their bot count: every platform has room for that many bots.
+TEST_P(EveryPlatform, HasRoomForTheMostBotsTheRemoteMissionSizesAllow) {
+  const int most = static_cast<int>(RemoteRangeOf(K::RemoteConfig::numPlayers)->max);
+  remote.fetched[K::RemoteConfig::numPlayers] = "[\"" + std::to_string(most) + "\"]";
+  game.Store().SetInt(K::Prefs::Platform, GetParam());
+  BootAtMission(6);
+  ASSERT_EQ(Spawner().numEnemies, most) << "the range's top is a value the game takes";
+  GameManager::Tutorial();
+  for (int frame = 0; frame < 300 && static_cast<int>(Bots().size()) < most; ++frame) game.Step();
+  EXPECT_EQ(static_cast<int>(Bots().size()), most);
+  EXPECT_EQ(Spawner().numEnemies, most) << "no bot left out for want of room";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryPlatform, ::testing::Range(0, 13));
 
 }  // namespace
 }  // namespace sf

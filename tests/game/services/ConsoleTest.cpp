@@ -77,6 +77,21 @@ TEST(Console, FillsBeforeConsumersStartAndALateFetchRefillsInPlace) {
   EXPECT_EQ(copier.copiedPower, 6000) << "copies taken at start stay";
 }
 
+TEST(Console, AWinRateRowAbove100IsKeptToBeNeverChosenAndTheOtherRowsCount) {
+  ScriptedRemoteConfig service;
+  service.fetched[R::winDiffStrong] = R"([{"perc":"150","val":"900"},{"perc":"40","val":"300"}])";
+  service.fetched[R::winDiffMaxSpeed] = R"([{"perc":"101","val":"3"}])";
+  GameHarness h;
+  h.GetWorld().SetService<RemoteConfigService>(&service);
+  LogCapture log;
+  h.Boot();
+  h.Step(2);  // the fetch completes and the console refills
+  const Controllers& c = *Console::GetControllers();
+  EXPECT_EQ(c.winDiffAddStrong, (std::vector<WinDiffStep>{{150, 900}, {40, 300}}));
+  EXPECT_EQ(c.winDiffAddMaxSpeed, (std::vector<WinDiffStep>{{101, 3}}));
+  EXPECT_FALSE(log.Contains("Remote value of 'winDiff")) << "a row above 100 is no fault";
+}
+
 TEST(Console, TheRecordIsAbsentWithoutAConsole) {
   World world;
   EXPECT_EQ(Console::GetControllers(), nullptr);
@@ -125,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"MaxSpeedNotObjects", R::winDiffMaxSpeed, R"(["30"])"},
         BadValue{"StrongWordPerc", R::winDiffStrong, R"([{"perc":"a","val":"1"}])"},
         BadValue{"StrongUnclosed", R::winDiffStrong, "{"},
+        BadValue{"StrongNegativePerc", R::winDiffStrong, R"([{"perc":"-1","val":"1"}])"},
         BadValue{"StrongCommaDecimal", R::winDiffStrong, R"([{"perc":"30","val":"1,5"}])"},
         BadValue{"SpinnerDataNumericPower", R::spinnerData, R"({"power":6000})"},
         BadValue{"SpinnerDataWithoutRotationSpeed", R::spinnerData,
