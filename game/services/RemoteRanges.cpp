@@ -22,7 +22,7 @@ constexpr std::array kRanges{
     RemoteRange{"camPosZ", -100, 100},
     RemoteRange{"initCamPos", -500, 500, 3, 3},
     RemoteRange{"initCamAngle", -360, 360, 3, 3},
-    RemoteRange{"platformSize", 20, 60, 1, 64},
+    RemoteRange{"platformSize", 20, 45, 1, 64},
     RemoteRange{"enemyImpactAdd", 0, 300},
     RemoteRange{"playerImpactAdd", 0, 300},
     RemoteRange{"winDiffGamesCount", 1, 50},

@@ -52,7 +52,7 @@ class ChaosConfig {
     c["playerImpactAdd"] = Number(0, 300);
     c["winDiffGamesCount"] = Whole(1, 50);
     c["numPlayers"] = TextList(5, 1, 16, true);
-    c["platformSize"] = TextList(13, 20, 60, false);
+    c["platformSize"] = TextList(13, 20, 45, false);
     Json data = Json::object();
     data["power"] = TextNumber(1000, 12000);
     data["maxSpeed"] = TextNumber(2, 10);

@@ -61,7 +61,7 @@ TEST(Console, FillsBeforeConsumersStartAndALateFetchRefillsInPlace) {
   service.autoDeliver = false;
   service.fetched[R::spinnerData] =
       R"({"power":"7000","maxSpeed":"6","strong":"450","impactDur":"0.25","rotationSpeed":"900"})";
-  service.fetched[R::platformSize] = R"(["50","20"])";
+  service.fetched[R::platformSize] = R"(["45","20"])";
   GameHarness h;
   h.GetWorld().SetService<RemoteConfigService>(&service);
   h.Load();
@@ -73,7 +73,7 @@ TEST(Console, FillsBeforeConsumersStartAndALateFetchRefillsInPlace) {
   EXPECT_EQ(Console::GetControllers(), record) << "the same record, refilled";
   EXPECT_EQ(record->power, 7000);
   EXPECT_FLOAT_EQ(record->impactDur, 0.25f);
-  EXPECT_EQ(record->platformSize, (std::vector<int>{50, 20})) << "a remote list keeps its length and order";
+  EXPECT_EQ(record->platformSize, (std::vector<int>{45, 20})) << "a remote list keeps its length and order";
   EXPECT_EQ(copier.copiedPower, 6000) << "copies taken at start stay";
 }
 
