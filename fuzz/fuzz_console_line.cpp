@@ -14,17 +14,18 @@ sf::AutomationConsole& Console() {
   static sf::AutomationConsole console = [] {
     sf::AutomationConsole c;
     // Commands shaped like the game's: words, whole numbers, numbers and the rest of the line.
-    c.Register("step", "step [N]", [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) {
+    c.Register("step", "step [N]", 1, [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) {
       r["frames"] = a.Count() ? a.Integer(0, "N", 1, 1000000) : 1;
     });
-    c.Register("run", "run SECONDS", [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) {
+    c.Register("run", "run SECONDS", 1, [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) {
       r["seconds"] = a.Number(0, "SECONDS", 0, 86400);
     });
-    c.Register("setpref", "setpref KEY VALUE", [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) {
-      r["key"] = a.Word(0, "KEY");
-      r["value"] = a.RestAfter(1);
-    });
-    c.Register("type", "type TEXT",
+    c.Register("setpref", "setpref KEY VALUE", sf::kAnyWords,
+               [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) {
+                 r["key"] = a.Word(0, "KEY");
+                 r["value"] = a.RestAfter(1);
+               });
+    c.Register("type", "type TEXT", sf::kAnyWords,
                [](const sf::CommandArgs& a, sf::AutomationConsole::Json& r) { r["typed"] = a.rest; });
     return c;
   }();
