@@ -305,6 +305,10 @@ Node* PlayerScript::MainCamera() const { return GetWorld().Scenes().ActiveScene(
 
 void PlayerScript::Revive() {
   OnRevive.Invoke(&GetNode());
+  // Every bot fell while the spinner was out: the spawner declares the win as it comes back,
+  // before this spinner listens to the states again. It is crowned where it comes back instead of
+  // being let go when the revive's wait ends.
+  const bool wonOnReturn = GameManager::GetGameState() == GameState::Won;
   StopFallSteps();
   dead_ = false;
   outSpot.reset();
@@ -316,7 +320,7 @@ void PlayerScript::Revive() {
   Node* model = parts.gfx.Get();
   if (model) model->SetLocalRotation(initialRotation);
   GameManager::AddOnGameStateListener(this, &PlayerScript::GameStateChanged);
-  if (auto* screens = GetWorld().Find<MatchScreens>()) screens->ShowResumeTimer();
+  if (auto* screens = GetWorld().Find<MatchScreens>(); screens && !wonOnReturn) screens->ShowResumeTimer();
 
   if (body) body->constraints = RigidbodyConstraints::FreezeAll;
   if (Collider* live = parts.gfxCol.Get()) live->SetEnabled(true);
@@ -331,6 +335,10 @@ void PlayerScript::Revive() {
     if (auto* inside = model->GetBehaviour<SpinnerInside>()) inside->StartRotation();
   }
   if (reviveWait_) StopRoutine(reviveWait_);
+  if (wonOnReturn) {
+    Won();
+    return;
+  }
   reviveWait_ = StartRoutine(DelayRealtime(kReviveWait, [this] {
     canMove = true;
     if (Rigidbody* b = rb.Get()) b->constraints = RigidbodyConstraints::FreezeRotation;

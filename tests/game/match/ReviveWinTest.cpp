@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/physics/Rigidbody.h"
 #include "game/combat/PlayerScript.h"
 #include "tests/support/ArenaFixture.h"
 #include "tests/support/FakeLinks.h"
@@ -86,7 +87,16 @@ TEST_P(RevivalAfterBotsFell, TheSpawnerDeclaresTheWinOnRevivalOnlyWhenEveryBotIs
   GameState expected = c.everyBotFalls ? GameState::Won : GameState::Start;
   EXPECT_EQ(GameManager::GetGameState(), expected);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), GameState::Start), c.everyBotFalls ? 0 : 1);
-  if (!c.everyBotFalls) {
+  if (c.everyBotFalls) {
+    // The winner is crowned where it came back and stays there: it does not drive off when the
+    // revive's wait ends.
+    PlayerScript& p = Player();
+    EXPECT_FALSE(p.canMove);
+    EXPECT_EQ(spinner.GetBehaviour<Rigidbody>()->constraints, RigidbodyConstraints::FreezePosition);
+    ASSERT_NE(p.parts.crown.Get(), nullptr);
+    EXPECT_TRUE(p.parts.crown->ActiveSelf());
+    EXPECT_FALSE(p.Dead());
+  } else {
     EXPECT_EQ(game.Store().GetInt(K::Prefs::MissionId, 0), 1) << "a match in play leaves the mission alone";
   }
   GameManager::RemoveOnGameStateListener(ListenerKey::Tagged(this, 1));
