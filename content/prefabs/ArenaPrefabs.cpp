@@ -220,6 +220,7 @@ Prefab MakeEnemyPrefab() {
                   label.SetLocalPosition({0, 1.15f, 0});
                   auto& text = label.AddBehaviour<TextLabel>();
                   text.fontSize = 0.5f;
+                  text.keepOnScreen = true;  // a bot near the screen's side keeps its whole name
                   text.sprites = FlagSprites();
                   text.outlineWidth = 0.08f;
                   text.outlineColor = {0.05f, 0.05f, 0.12f, 0.8f};

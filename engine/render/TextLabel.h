@@ -5,7 +5,8 @@
 // otherwise it lies in its node's right/up plane and reads correctly to an
 // eye looking along the node's forward. Inline sprites keep their own colours
 // and take the alpha of the text around them. An outline of `outlineWidth`
-// (a share of the font size, at most about 0.12) rims each glyph.
+// (a share of the font size, at most about 0.12) rims each glyph. A label
+// may ask to be kept whole on screen (keepOnScreen).
 #pragma once
 
 #include <string>
@@ -22,6 +23,10 @@ class TextLabel : public Behaviour {
   Color color = Color::White();
   float fontSize = 1;
   bool billboard = true;  ///< turns to face the camera
+  /// A billboard label whose text would run past the screen's left or right edge is moved in
+  /// along the screen's width until it is whole (a name over a spinner near the edge); a text
+  /// wider than the screen is centred on it.
+  bool keepOnScreen = false;
   /// The sprites <sprite=N> refers to (the flag set on bot labels); none shows no sprite.
   SpriteSetPtr sprites;
   float outlineWidth = 0;  ///< share of the font size; 0 draws no outline

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/render/TextLabel.h"
@@ -123,13 +124,45 @@ const SpriteSheet* LabelPass::SheetOf(const SpriteSetPtr& set) {
   return entry.sheet.get();
 }
 
+namespace {
+
+/// Where `point` lands across the screen: -1 at the left edge, 1 at the right; nothing behind the eye.
+std::optional<float> ScreenX(const Mat4& viewProjection, Vec3 point) {
+  const float x = viewProjection.At(0, 0) * point.x + viewProjection.At(0, 1) * point.y +
+                  viewProjection.At(0, 2) * point.z + viewProjection.At(0, 3);
+  const float w = viewProjection.At(3, 0) * point.x + viewProjection.At(3, 1) * point.y +
+                  viewProjection.At(3, 2) * point.z + viewProjection.At(3, 3);
+  if (w <= 1e-6f) return std::nullopt;
+  return x / w;
+}
+
+/// How far along `right` (a world vector of one layout unit) the label's centre `origin` moves so
+/// that its text, `halfWidth` layout units either side, lies inside the screen's width.
+float ShiftOntoScreen(const FrameView& view, Vec3 origin, Vec3 right, float halfWidth) {
+  constexpr float kEdge = 0.98f;  // a hair inside the edge, so the outline shows too
+  const std::optional<float> left = ScreenX(view.viewProjection, origin - right * halfWidth);
+  const std::optional<float> rightEdge = ScreenX(view.viewProjection, origin + right * halfWidth);
+  if (!left || !rightEdge || halfWidth <= 0) return 0;
+  // The label faces the camera: across its width the screen position moves evenly.
+  const float perUnit = (*rightEdge - *left) / (2 * halfWidth);
+  if (perUnit <= 1e-6f) return 0;
+  if (*rightEdge - *left >= 2 * kEdge) return -(*left + *rightEdge) / 2 / perUnit;  // wider than the screen
+  if (*left < -kEdge) return (-kEdge - *left) / perUnit;
+  if (*rightEdge > kEdge) return (kEdge - *rightEdge) / perUnit;
+  return 0;
+}
+
+}  // namespace
+
 void LabelPass::AppendLabel(const TextLabel& label, const TextLayout& layout, const SpriteSheet* sheet,
                             const FrameView& view) {
   const Node& node = label.GetNode();
-  const Vec3 origin = node.Position();
+  Vec3 origin = node.Position();
   const Vec3 scale = node.LossyScale();
   const Vec3 right = (label.billboard ? view.cameraRight : node.Right()) * scale.x;
   const Vec3 up = (label.billboard ? view.cameraUp : node.Up()) * scale.y;
+  if (label.keepOnScreen && label.billboard)
+    origin += right * ShiftOntoScreen(view, origin, right, 0.5f * layout.size.x);
 
   // The outline's outer edge in the distance field, no wider than the field reaches.
   const float pixels = std::min(std::max(label.outlineWidth, 0.0f) * font_->SdfPixelsPerEm(),

@@ -35,6 +35,45 @@ TEST_F(LabelTest, GlyphsShowInTheLabelColour) {
   EXPECT_EQ(CountNear(image, Color::Black(), 0.3f), 0) << "no outline unless asked";
 }
 
+/// The columns of `image` that show `c`: the first and the last (-1, -1 when none).
+std::pair<int, int> ColumnsShowing(const Image& image, const Color& c) {
+  int first = -1, last = -1;
+  for (int x = 0; x < image.width; ++x)
+    for (int y = 0; y < image.height; ++y)
+      if (ColorDistance(PixelAt(image, x, y), c) < 0.05f) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+struct EdgeCase {
+  const char* name;
+  float x;  ///< where the label stands, across the view
+};
+
+class LabelAtTheEdge : public LabelTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(LabelAtTheEdge, AskedToKeepOnScreenItIsMovedInWhole) {
+  AddCamera();
+  TextLabel& label = AddLabel("HHHH", 0.8f);
+  label.color = kRed;
+  label.GetNode().SetPosition({GetParam().x, 0, 0});
+  const auto [cutFirst, cutLast] = ColumnsShowing(Frame(), kRed);
+  ASSERT_GE(cutFirst, 0) << "part of it shows";
+  EXPECT_TRUE(cutFirst == 0 || cutLast == kWidth - 1) << "left as it stands, it runs past the edge";
+  label.keepOnScreen = true;
+  const auto [first, last] = ColumnsShowing(Frame(), kRed);
+  EXPECT_GT(first, 0) << "whole on the left";
+  EXPECT_LT(last, kWidth - 1) << "whole on the right";
+  EXPECT_GT(last - first, cutLast - cutFirst) << "more of it shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, LabelAtTheEdge,
+                         ::testing::Values(EdgeCase{"Left", -1.9f}, EdgeCase{"Right", 1.9f}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(LabelTest, AnOutlineRimsTheGlyphs) {
   AddCamera();
   TextLabel& label = AddLabel("HH");
