@@ -28,6 +28,7 @@
 #include "app/lab/LabRun.h"
 #include "content/Scenes.h"
 #include "engine/app/App.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "game/match/GameManager.h"
@@ -132,17 +133,10 @@ std::string CheckProfiles(const std::string& text) {
 
 constexpr double kMostJitter = sf::FrameTiming::kMostJitter;
 
-/// True when `text` is a whole decimal number from `least` to `most` (no NaN, no infinity).
+/// True when all of `text` is one decimal number from `least` to `most` (NaN is neither).
 bool ParseNumberIn(const std::string& text, double least, double most) {
   double value = 0;
-  try {
-    size_t used = 0;
-    value = std::stod(text, &used);
-    if (used != text.size()) return false;
-  } catch (const std::exception&) {
-    return false;
-  }
-  return value >= least && value <= most;  // NaN is neither
+  return sf::ReadDecimal(text, value) && value >= least && value <= most;
 }
 
 /// The frame rate option's check, for CLI11.
